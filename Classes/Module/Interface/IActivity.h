@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IActivity : public IModule {};
+
+inline IActivity* g_activity = nullptr;

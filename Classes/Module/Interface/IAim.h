@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IAim : public IModule {};
+
+inline IAim* g_aim = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IBuff : public IModule {};
+
+inline IBuff* g_buff = nullptr;

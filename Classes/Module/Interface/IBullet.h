@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IBullet : public IModule {};
+
+inline IBullet* g_bullet = nullptr;

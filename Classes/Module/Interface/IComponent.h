@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IComponent : public IModule {};
+
+inline IComponent* g_component = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IConnection : public IModule {};
+
+inline IConnection* g_connection = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IGame : public IModule {};
+
+inline IGame* g_game = nullptr;

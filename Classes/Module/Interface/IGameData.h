@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IGameData : public IModule {};
+
+inline IGameData* g_gamedata = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IGoogleSDK : public IModule {};
+
+inline IGoogleSDK* g_google = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IOther : public IModule {};
+
+inline IOther* g_other = nullptr;

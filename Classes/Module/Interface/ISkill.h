@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class ISkill : public IModule {};
+
+inline ISkill* g_skill = nullptr;

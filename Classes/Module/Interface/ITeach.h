@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class ITeach : public IModule {};
+
+inline ITeach* g_teach = nullptr;

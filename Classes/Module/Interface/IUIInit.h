@@ -1,0 +1,5 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IUIInit : public IModule {};

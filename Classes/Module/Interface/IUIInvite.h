@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IUIInvite : public IModule {};
+
+inline IUIInvite* g_uiinvite = nullptr;

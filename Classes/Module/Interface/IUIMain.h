@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IUIMain : public IModule {};
+
+inline IUIMain* g_uimain = nullptr;

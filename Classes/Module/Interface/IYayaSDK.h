@@ -1,0 +1,7 @@
+#pragma once
+
+#include "API/IModule.h"
+
+class IYayaSDK : public IModule {};
+
+inline IYayaSDK* g_yayasdk = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Module/Interface/IOther.h"
+
+namespace game {
+
+class Other final : public IOther {
+public:
+    bool Initialize(tcore::ICore* core) override;
+    bool Launch(tcore::ICore* core) override;
+    bool Destroy(tcore::ICore*) override { return true; }
+};
+
+}  // namespace game

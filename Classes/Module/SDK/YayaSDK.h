@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Module/Interface/IYayaSDK.h"
+
+namespace game {
+
+class YayaSDK final : public IYayaSDK {
+public:
+    bool Initialize(tcore::ICore* core) override;
+    bool Launch(tcore::ICore* core) override;
+    bool Destroy(tcore::ICore*) override { return true; }
+};
+
+}  // namespace game

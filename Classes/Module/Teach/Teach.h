@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Module/Interface/ITeach.h"
+
+namespace game {
+
+class Teach final : public ITeach {
+public:
+    bool Initialize(tcore::ICore* core) override;
+    bool Launch(tcore::ICore* core) override;
+    bool Destroy(tcore::ICore*) override { return true; }
+};
+
+}  // namespace game

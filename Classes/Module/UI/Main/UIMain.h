@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Module/Interface/IUIMain.h"
+
+namespace game {
+
+class UIMain final : public IUIMain {
+public:
+    bool Initialize(tcore::ICore* core) override;
+    bool Launch(tcore::ICore* core) override;
+    bool Destroy(tcore::ICore*) override { return true; }
+};
+
+}  // namespace game

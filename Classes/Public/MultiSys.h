@@ -1,0 +1,23 @@
+#pragma once
+
+/// A check that does not stop the program. It is true when `condition` holds; otherwise it hands the message
+/// ("wtf" when there is none) to the check hook and is false, and the caller takes its failure path:
+///
+///     if (!TCHECK(tank, "cant find tank config id : %d", id)) return nullptr;
+#define TCHECK(condition, ...) \
+    ((condition) ? true : ::tlib::FailCheck(__FILE__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__))
+
+/// A failed check at a place that should not be reached.
+#define TFAIL(...) ::tlib::FailCheck(__FILE__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
+
+namespace tlib {
+
+/// Both return false.
+bool FailCheck(const char* file, int line, const char* function);
+[[gnu::format(printf, 4, 5)]] bool FailCheck(const char* file, int line, const char* function, const char* format, ...);
+
+/// Receives every failed check, on the thread it failed on. There is none in the game: a failed check does nothing.
+using CheckHook = void (*)(const char* file, int line, const char* function, const char* message);
+void SetCheckHook(CheckHook hook);
+
+}  // namespace tlib
