@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Mixer;
+struct Sound;
+
+/// Plays sound files, found through the search paths and decoded once. Without an audio device it is silent and
+/// otherwise the same. Main thread only.
+class Audio {
+public:
+    static constexpr int kNoSound = -1;
+
+    enum class Repeat { Once, Forever };
+
+    Audio();
+    ~Audio();
+
+    /// Gives the id of this playing, or `kNoSound` when the file cannot be played. Volumes run from 0 to 1.
+    int play(const std::string& file, float volume = 1, Repeat repeat = Repeat::Once);
+
+    /// These do nothing for an id that is not playing.
+    void stop(int id);
+    void pause(int id);
+    void resume(int id);
+    void setVolume(int id, float volume);
+    /// `finished` runs when the sound has played to its end, and not when it is stopped.
+    void setFinishCallback(int id, std::function<void()> finished);
+
+    /// Holds every sound, those started meanwhile too. One that was paused by its id stays paused after `resumeAll`.
+    void pauseAll();
+    void resumeAll();
+
+    /// Decodes the file on another thread. `done` may be empty, and never runs before this call has returned.
+    void preload(const std::string& file, std::function<void(bool loaded)> done);
+
+    /// A sound that has started and has neither ended nor been stopped.
+    struct Playing {
+        int id = kNoSound;
+        std::string file = {};
+        float volume = 1;
+        Repeat repeat = Repeat::Once;
+        bool paused = false;
+    };
+    /// In the order they started.
+    std::vector<Playing> playing() const;
+
+    /// Is told of every `play`: the file as it was named, and whether it could be played.
+    using PlayObserver = std::function<void(const std::string& file, bool played)>;
+    void setPlayObserver(PlayObserver observer) { m_observer = std::move(observer); }
+
+    /// Ends the sounds whose time is up on the wall clock. The frame loop calls it.
+    void update();
+
+private:
+    struct Voice {
+        Playing state;
+        int channel = -1;
+        long long microsLeft = 0;
+        long long countedAt = 0;
+        std::function<void()> finished = {};
+    };
+
+    Voice* find(int id);
+    Mixer& mixer();
+    std::shared_ptr<Sound> load(const std::string& path);
+    void countDown(Voice& voice) const;
+    void setPaused(int id, bool paused);
+    void setAllPaused(bool paused);
+
+    std::unique_ptr<Mixer> m_mixer;
+    /// By full path. A file that cannot be played is kept as null, so that it is reported once.
+    std::map<std::string, std::shared_ptr<Sound>> m_sounds;
+    std::vector<Voice> m_voices;
+    int m_nextId = 0;
+    bool m_allPaused = false;
+    PlayObserver m_observer;
+};
+
+Audio& audio();
+
+}  // namespace engine
