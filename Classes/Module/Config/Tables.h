@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Module/Interface/IConfig.h"
+
+namespace game::config {
+
+/// Every table of the game.
+struct Tables {
+    AllRoleInfo roles;
+    AllSkinInfo skins;
+    AllShopInfo shop;
+    AllChipInfo chips;
+    AllTaskInfo tasks;
+    AllTreasureInfo treasures;
+    AllTankInfo tanks;
+    AllBulletInfo bullets;
+    AllSlotInfo slots;
+    AllSignInfo signDays;
+    AllActiveInfo livenessSteps;
+    AllAccountInfo accountLevels;
+    AllRankInfo ranks;
+    AllFreeTreasureInfo freeTreasures;
+    AllGamerewardInfo gameRewards;
+    AllMapInfo maps;
+    AllInGameLevelInfo battleLevels;
+    AllRefreshRuleInfo refreshRules;
+    AllSkillConfig skills;
+    AllSkillView skillViews;
+    AllResources resources;
+    AllPlayerName playerNames;
+    AllLauncherInfo launchers;
+    AllBuffInfo buffs;
+    AllRookieRewardInfo rookieRewards;
+    AllNoviceConfig lobbyGuide;
+    AllNoviceBattleConfig battleGuide;
+    AllPropConfig props;
+    AllPlotConfig plots;
+    AllGuardConfig guards;
+    AllGamematchConfig matchTypes;
+    AllBossModeConfig bossModes;
+    AllExpeditionConfig expeditions;
+    AllRandomChipConfig randomChips;
+    AllChapterConfigInfo chapterBoxes;
+    AllHeadboardConfig headBoards;
+};
+
+}  // namespace game::config
