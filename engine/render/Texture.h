@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A part of a picture, in pixels from its top left corner.
+struct Region {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    constexpr Size size() const { return {width, height}; }
+    constexpr bool operator==(const Region&) const = default;
+};
+
+/// A picture that can be drawn; one pixel is one design unit. It needs no window: it goes to the graphics driver when
+/// it is first drawn, a small one onto an atlas page, and may leave it again while it is not being drawn.
+class Texture : public RefCounted {
+public:
+    /// With the `file` that the image came from, the texture lets go of the pixels and reads them again at need.
+    explicit Texture(Image image, std::string file = {});
+
+    Size size() const { return {m_width, m_height}; }
+    Region whole() const { return {0, 0, size().width, size().height}; }
+    /// Empty for a texture made of an image in memory.
+    const std::string& file() const { return m_file; }
+    /// True only when no pixel of the region lets anything through.
+    bool isOpaque(const Region& region) const;
+
+protected:
+    ~Texture() override;
+
+private:
+    friend class TextureStore;
+
+    /// Where the picture lies on an atlas page.
+    struct Slot {
+        unsigned page = 0;
+        Vec2 corner;
+        int atlasGeneration = -1;
+    };
+
+    void countTranslucentBlocks();
+
+    int m_width;
+    int m_height;
+    std::string m_file;
+    Image m_pixels;
+    /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
+    std::vector<int> m_translucentBlocks;
+    Slot m_slot;
+    unsigned m_ownTexture = 0;
+    bool m_repeats = false;
+    long long m_lastUsedFrame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The textures by file name or by any other key. Main thread only.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    /// The texture of a picture file found through the search paths. Null, after one line in the log, when the file
+    /// is missing or broken.
+    Texture* load(const std::string& file);
+    /// Decodes on a worker thread. `done` runs on the main thread, never inside this call, with null for a bad file.
+    void loadAsync(const std::string& file, std::function<void(Texture*)> done = {});
+    /// Keeps an image under a key, in place of what was there.
+    Texture* add(const std::string& key, Image image);
+    /// Null when nothing is kept under the key or file name.
+    Texture* find(const std::string& key) const;
+    /// Forgets all, so that files are read anew. Who holds a texture keeps it.
+    void clear() { m_textures.clear(); }
+
+private:
+    class Decoder;
+
+    std::unordered_map<std::string, Ref<Texture>> m_textures;
+    std::unique_ptr<Decoder> m_decoder;
+};
+
+TextureCache& textures();
+
+}  // namespace engine
