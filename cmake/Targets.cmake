@@ -28,3 +28,18 @@ endfunction()
 set(TANK_PROTOBUF_HEADERS
     <google/protobuf/generated_message_reflection.h> <google/protobuf/generated_message_bases.h>
     <google/protobuf/extension_set.h> <google/protobuf/message.h> <google/protobuf/repeated_field.h>)
+
+# Makes every program defined in or below `folder` wait for the resources, which all of them read.
+function(tank_programs_need_assets folder)
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            add_dependencies(${target} assets)
+        endif()
+    endforeach()
+    get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+    foreach(child IN LISTS children)
+        tank_programs_need_assets(${child})
+    endforeach()
+endfunction()
