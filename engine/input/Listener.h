@@ -26,7 +26,8 @@ enum class Key { Unknown = 0, Space = ' ', Enter = 256, Escape, Backspace, Delet
 /// (`Input::addListener`). Callbacks that are not set are skipped.
 class Listener : public RefCounted {
 public:
-    /// Whether it is installed anywhere. A listener that is taken out in the middle of a touch hears no more of it.
+    /// Whether it is installed anywhere. A listener that is taken out in the middle of a touch hears no more of it;
+    /// one whose node leaves the scene hears the end as cancelled.
     bool isInstalled() const { return m_installed; }
 
 private:

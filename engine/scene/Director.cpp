@@ -1,0 +1,67 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Immortal.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+/// A clock that is set forward does not make every animation replay the hours between.
+constexpr float kLongestStepSeconds = 10;
+
+}  // namespace
+
+Director::Director() = default;
+
+Director::~Director() = default;
+
+Director& director() {
+    return immortal<Director>();
+}
+
+void Director::setWindow(std::unique_ptr<Window> window) {
+    m_window = std::move(window);
+}
+
+void Director::startAnimation() {
+    if (!std::exchange(m_animating, true)) m_lastStepMicros = wallClockMicros();
+}
+
+void Director::step() {
+    if (!m_animating) return;
+    const long long now = wallClockMicros();
+    const long long last = std::exchange(m_lastStepMicros, now);
+    const float seconds = last == 0 ? 0 : std::clamp(static_cast<float>(now - last) / 1e6f, 0.f, kLongestStepSeconds);
+
+    if (m_nextScene) switchScene();
+    if (!m_scene) return;
+
+    // The nodes are listed first because their callbacks change the tree. None is destroyed before the frame ends.
+    m_ticking.clear();
+    m_scene->collectTicking(m_ticking);
+    for (Node* node : m_ticking) node->stepActions(seconds);
+    for (Node* node : m_ticking) {
+        if (node->m_running && node->m_updating) node->update(seconds);
+    }
+}
+
+void Director::switchScene() {
+    const Ref<Node> next = std::exchange(m_nextScene, nullptr);
+    if (m_scene) {
+        m_scene->exit();
+        m_scene->stopActionsOfTree();
+    }
+    m_scene = next;
+    next->enter();
+    next->finishTransition();
+}
+
+void Director::draw() {
+    if (!m_animating || !m_window || !m_scene) return;
+    renderer().render(*m_scene, m_designSize, m_window->frameSize());
+    m_window->present();
+}
+
+}  // namespace engine

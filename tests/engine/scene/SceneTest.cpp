@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Action.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "tests/support/SteppedClock.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+class Traced : public Node {
+public:
+    Traced(std::string name, Trace& trace) : m_trace(trace) { setName(std::move(name)); }
+
+private:
+    void onEnter() override { m_trace.push_back("enter " + name()); }
+    void onTransitionFinished() override { m_trace.push_back("ready " + name()); }
+    void onExit() override { m_trace.push_back("exit " + name()); }
+
+    Trace& m_trace;
+};
+
+class SceneTest : public testing::Test, protected Application {
+protected:
+    SceneTest() {
+        director().replaceScene(scene);
+        scene->addChild(node);
+        frame();
+    }
+    bool onLaunch() override { return true; }
+
+    void Pass(int ms) {
+        for (; ms > 0; ms -= 10) {
+            clock.Advance(std::chrono::milliseconds(10));
+            frame();
+        }
+    }
+
+    test::SteppedClock clock;
+    Ref<Node> scene = make<Layer>();
+    Ref<Node> node = make<Node>();
+    Trace trace;
+};
+
+TEST_F(SceneTest, TheLaterOfTwoReplacementsWinsAtTheNextFrame) {
+    scene->addChild(make<Traced>("old", trace));
+    const auto later = make<Traced>("later", trace);
+    later->addChild(make<Traced>("child", trace));
+    trace.clear();
+
+    director().replaceScene(make<Traced>("earlier", trace));
+    director().replaceScene(later);
+    EXPECT_THAT(trace, testing::IsEmpty());
+    frame();
+    EXPECT_THAT(trace, ElementsAre("exit old", "enter later", "enter child", "ready later", "ready child"));
+}
+
+TEST_F(SceneTest, PositionPlacesTheAnchorAndRotationIsClockwise) {
+    node->setSize({100, 40});
+    node->setAnchor(kCentre);
+    node->setPosition({500, 300});
+    node->setScale(2);
+    node->setRotation(90);
+
+    EXPECT_NEAR(node->toWorld({100, 20}).distanceTo({500, 200}), 0, 1e-3);
+    EXPECT_TRUE(node->containsWorldPoint({535, 395}));
+    EXPECT_FALSE(node->containsWorldPoint({545, 300}));
+    scene->setSize({520, 1000});
+    scene->setClipsChildren(true);
+    EXPECT_FALSE(node->containsWorldPoint({535, 395}));
+}
+
+TEST_F(SceneTest, TimeLeftOverCarriesThroughSequencesSpawnsAndRepeats) {
+    int rounds = 0;
+    node->runAction(action::sequence({
+        action::repeat(action::sequence({action::moveBy(0.025f, {10, 0}), action::call([&] { ++rounds; })}), 4),
+        action::spawn({action::fadeOut(0.1f), action::bezierBy(0.2f, {0, 80}, {60, 80}, {60, 0})}),
+    }));
+    Pass(200);
+    EXPECT_EQ(rounds, 4);
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_NEAR(node->position().distanceTo({70, 60}), 0, 0.1);
+    Pass(100);
+    EXPECT_NEAR(node->position().distanceTo({100, 0}), 0, 0.01);
+    EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(SceneTest, ActionsWaitOutsideTheSceneSurviveAMoveAndStopOnRemoval) {
+    const auto waiting = make<Node>();
+    waiting->runAction(action::moveTo(1, {100, 0}));
+    Pass(300);
+    EXPECT_EQ(waiting->position().x, 0);
+
+    scene->addChild(waiting);
+    Pass(200);
+    node->addChild(waiting);
+    Pass(200);
+    EXPECT_NEAR(waiting->position().x, 40, 0.01);
+
+    node->removeFromParent();
+    EXPECT_FALSE(waiting->hasActions());
+}
+
+TEST_F(SceneTest, ACallbackMayRemoveItsOwnNodeWhichEndsWithTheFrame) {
+    const int before = Node::liveCount();
+    Node* doomed = make<Traced>("doomed", trace);
+    scene->addChild(doomed);
+    doomed->runAction(action::sequence({
+        action::call([&] {
+            scene->removeAllChildren();
+            trace.push_back("still " + doomed->name());
+        }),
+        action::call([&] { trace.emplace_back("after the stop"); }),
+    }));
+    trace.clear();
+    Pass(10);
+    EXPECT_THAT(trace, ElementsAre("exit doomed", "still doomed"));
+    EXPECT_EQ(Node::liveCount(), before);
+}
+
+TEST_F(SceneTest, TimeInTheBackgroundIsNotMadeUpFor) {
+    node->runAction(action::rotateBy(1, 100), 7);
+    Pass(100);
+    director().stopAnimation();
+    Pass(500);
+    director().startAnimation();
+    Pass(100);
+    node->stopActions(7);
+    Pass(100);
+    EXPECT_NEAR(node->rotation(), 20, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
