@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,8 @@ public:
 
     enum class Repeat { Once, Forever };
 
-    Audio();
-    ~Audio();
-
-    /// Gives the id of this playing, or `kNoSound` when the file cannot be played. Volumes run from 0 to 1.
+    /// Gives the id of this playing, or `kNoSound` when the file cannot be played or too many sounds play at once.
+    /// Volumes run from 0 to 1.
     int play(const std::string& file, float volume = 1, Repeat repeat = Repeat::Once);
 
     /// These do nothing for an id that is not playing.
@@ -51,7 +50,7 @@ public:
     /// In the order they started.
     std::vector<Playing> playing() const;
 
-    /// Is told of every `play`: the file as it was named, and whether it could be played.
+    /// Is told of every `play`: the file as it was named, and whether it holds a sound.
     using PlayObserver = std::function<void(const std::string& file, bool played)>;
     void setPlayObserver(PlayObserver observer) { m_observer = std::move(observer); }
 
@@ -59,6 +58,10 @@ public:
     void update();
 
 private:
+    friend Audio& audio();
+    Audio();
+    ~Audio();
+
     struct Voice {
         Playing state;
         int channel = -1;
@@ -69,7 +72,8 @@ private:
 
     Voice* find(int id);
     Mixer& mixer();
-    std::shared_ptr<Sound> load(const std::string& path);
+    const Sound* load(const std::string& file);
+    std::optional<int> takeChannel();
     void countDown(Voice& voice) const;
     void setPaused(int id, bool paused);
     void setAllPaused(bool paused);
@@ -79,6 +83,7 @@ private:
     std::map<std::string, std::shared_ptr<Sound>> m_sounds;
     std::vector<Voice> m_voices;
     int m_nextId = 0;
+    int m_lastChannel = -1;
     bool m_allPaused = false;
     PlayObserver m_observer;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// A sound file, decoded into the format of the device.
+struct Sound {
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
+    long long microseconds;
+};
+
+/// The audio device and its numbered channels. Where there is no device, it mixes into one that nobody hears.
+class Mixer {
+public:
+    static constexpr int kChannelCount = 64;
+
+    Mixer();
+    ~Mixer();
+
+    /// Null, and a line in the log, when the file is missing or broken. Safe on any thread.
+    std::shared_ptr<Sound> decode(const std::string& path);
+
+    void play(int channel, const Sound& sound, float volume, bool loop);
+    void stop(int channel);
+    void setPaused(int channel, bool paused);
+    void setVolume(int channel, float volume);
+
+    /// Waits for a decode under way and ends the device's thread. Everything does nothing afterwards.
+    void close();
+
+private:
+    /// Held while decoding: the decoders set themselves up on first use, without a lock of their own.
+    std::mutex m_decoding;
+    bool m_open = false;
+};
+
+}  // namespace engine
