@@ -8,7 +8,7 @@
 /// message or any other named callback:
 ///
 ///     core->RegisterEvent(EVENT_WAR_START, HANDLER(Camera::on_war_start));
-///     core->UnRegisterEvnet(EVENT_WAR_START, HANDLER(Camera::on_war_start).key);
+///     core->UnRegisterEvnet(EVENT_WAR_START, HANDLER(Camera::on_war_start));
 #define HANDLER(method) ::tcore::BindHandler<&method>(this, #method)
 
 namespace tcore {
