@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace server {
+
+/// What a new account starts with.
+enum class Preset { Fresh, Veteran };
+
+struct Options {
+    /// The port of the update address. With 0 every port is one that happens to be free.
+    int port = 0;
+    /// The resource tree as the asset build writes it, with its "md5file.json".
+    std::filesystem::path resources = {};
+    /// Where accounts are kept. When empty, nothing outlives the server.
+    std::filesystem::path data = {};
+    Preset preset = Preset::Fresh;
+    /// In place of each mode's own length.
+    std::optional<int> battleSeconds = {};
+    /// Makes chance repeat itself.
+    std::optional<unsigned> seed = {};
+};
+
+}  // namespace server

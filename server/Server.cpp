@@ -1,0 +1,38 @@
+#include "server/Server.h"
+
+#include "server/web/UpdateFiles.h"
+#include "server/web/VoiceStore.h"
+#include "server/web/WebServer.h"
+
+namespace server {
+
+struct Server::Services {
+    explicit Services(const Options& options)
+        : web(options.port), updates(web, options.resources, {.appVersion = AppVersion()}), voices(web) {
+        web.Start();
+    }
+    /// No request may be under way when the services that answer it go.
+    ~Services() { web.Stop(); }
+
+    WebServer web;
+    UpdateFiles updates;
+    VoiceStore voices;
+};
+
+Server::Server(const Options& options) : m_services(std::make_unique<Services>(options)) {}
+
+Server::~Server() = default;
+
+std::string Server::UpdateUrl() const {
+    return m_services->web.Origin() + "/";
+}
+
+int Server::Port() const {
+    return m_services->web.Port();
+}
+
+std::string Server::AppVersion() {
+    return TANK_VERSION;
+}
+
+}  // namespace server
