@@ -3,16 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-struct Glyph;
-
-inline constexpr char kDefaultFont[] = "my_title_font.ttf";
-/// Supplies the characters that a label's own font lacks.
-inline constexpr char kFallbackFont[] = "fallback_font.ttf";
 
 /// A UTF-8 text in the node's colour. Anchored at its centre. The node is as large as its box, and where the box
 /// leaves a side open, as its text.
@@ -56,7 +51,7 @@ protected:
 
 private:
     struct PlacedGlyph {
-        const Glyph* glyph = nullptr;
+        Glyph glyph;
         Vec2 pen;
     };
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// The built-in fragment shaders. Without a graphics card every operation in one costs time for each pixel.
+enum class Shading {
+    Tinted,  ///< texture times vertex colour, which serves for nearly everything
+    Copy,    ///< the texture alone
+    Solid,   ///< the vertex colour alone
+    Grey,
+};
+
+/// All that one draw call has in common.
+struct Material {
+    Shading shading = Shading::Tinted;
+    unsigned texture = 0;
+    bool blended = true;
+    /// In design units; without area when nothing is cut off.
+    Rect scissor = {};
+
+    bool operator==(const Material&) const = default;
+};
+
+/// The only code that speaks OpenGL. Private to the renderer.
+class Device {
+public:
+    Device();
+
+    /// Changes when the context has gone, and with it every handle.
+    int context() const { return m_context; }
+    void loseContext() { ++m_context; }
+
+    unsigned createTexture(int width, int height);
+    void upload(unsigned texture, Vec2 corner, const Image& image);
+    void makeRepeating(unsigned texture);
+    void deleteTexture(unsigned texture);
+
+    /// 0, after one line in the log, when the sources are no program.
+    unsigned link(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
+    void deleteProgram(unsigned program);
+
+    /// Clears the frame and the statistics.
+    void beginFrame(Size designSize, Size frameSize);
+    /// Three vertices for each triangle, in clip space and with premultiplied colours.
+    void draw(const Material& material, std::span<const Vertex> vertices);
+    /// Of the material, the texture and the scissor count.
+    void draw(const Material& material, const Mesh& mesh, const Transform& toClipSpace);
+    Image readPixels();
+    void finish();
+
+    const FrameStatistics& statistics() const { return m_statistics; }
+
+private:
+    void apply(const Material& material, const Vertex* vertices);
+    void applyScissor(const Rect& area);
+
+    std::array<Ref<Program>, 4> m_builtIn;
+    int m_context = 0;
+    Size m_designSize;
+    Size m_frameSize;
+    FrameStatistics m_statistics;
+};
+
+Device& device();
+
+}  // namespace engine

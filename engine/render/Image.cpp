@@ -1,0 +1,114 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+
+/// SDL_image sets its codecs up on first use, which two threads must not do at once.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(offset, bytes.size()), length)) {
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    }
+    return value;
+}
+
+std::uint32_t longestSideOfPng(std::string_view bytes) {
+    constexpr std::size_t kWidthOffset = 16;
+    return std::max(bigEndianAt(bytes, kWidthOffset, 4), bigEndianAt(bytes, kWidthOffset + 4, 4));
+}
+
+std::uint32_t longestSideOfJpeg(std::string_view bytes) {
+    // Each segment is a marker and a length. Markers C0 to CF start the frame, except three that define tables.
+    for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndianAt(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndianAt(bytes, at, 2);
+        if (marker >> 4 == 0xFFC && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC) {
+            return std::max(bigEndianAt(bytes, at + 5, 2), bigEndianAt(bytes, at + 7, 2));
+        }
+    }
+    return 0;
+}
+
+Image premultiplied(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        Color* const row = &image.at(0, y);
+        std::memcpy(row, static_cast<const char*>(surface.pixels) + y * surface.pitch, surface.w * sizeof(Color));
+        for (Color *pixel = row, *end = row + surface.w; pixel != end; ++pixel) {
+            if (pixel->a == 255) continue;
+            pixel->r = (pixel->r * pixel->a + 127) / 255;
+            pixel->g = (pixel->g * pixel->a + 127) / 255;
+            pixel->b = (pixel->b * pixel->a + 127) / 255;
+        }
+    }
+    return image;
+}
+
+Color straight(Color pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return pixel;
+    const auto divide = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+    return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+    const auto refuse = [&](std::string_view fault) {
+        logBadFile(name, fault);
+        return std::nullopt;
+    };
+    const bool isPng = bytes.starts_with(kPngSignature);
+    if (!isPng && !bytes.starts_with(kJpegSignature)) return refuse("not a PNG or JPEG picture");
+    // Asked of the header first, so that a few bytes cannot make the decoder claim gigabytes.
+    const std::uint32_t side = isPng ? longestSideOfPng(bytes) : longestSideOfJpeg(bytes);
+    if (side == 0) return refuse("the picture has no size");
+    if (side > kMaxSide || bytes.size() > INT_MAX) return refuse("the picture is too large");
+
+    startCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(IMG_LoadTyped_RW(source, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return refuse(SDL_GetError());
+    return premultiplied(*surface);
+}
+
+std::optional<Image> Image::load(const std::string& file) {
+    const auto bytes = files().read(file);
+    return bytes ? decode(*bytes, file) : std::nullopt;
+}
+
+bool Image::savePng(const std::string& path) const {
+    std::vector<Color> pixels(m_pixels.size());
+    std::ranges::transform(m_pixels, pixels.begin(), straight);
+    startCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_width, m_height, 32,
+                                                             m_width * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    logBadFile(path, SDL_GetError());
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/TextureStore.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBlockSide = 8;
+
+int blocksIn(int pixels) {
+    return (pixels + kBlockSide - 1) / kBlockSide;
+}
+
+bool isBlockOpaque(const Image& image, int column, int row) {
+    const int width = std::min(kBlockSide, image.width() - column * kBlockSide);
+    for (int y = row * kBlockSide, end = std::min(y + kBlockSide, image.height()); y < end; ++y) {
+        const Color* const pixels = &image.at(column * kBlockSide, y);
+        for (int x = 0; x < width; ++x) {
+            if (pixels[x].a != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Texture::Texture(Image image, std::string file)
+    : m_width(image.width()), m_height(image.height()), m_file(std::move(file)), m_pixels(std::move(image)) {
+    countTranslucentBlocks();
+    textureStore().enrol(*this);
+}
+
+Texture::~Texture() {
+    textureStore().forget(*this);
+}
+
+void Texture::countTranslucentBlocks() {
+    const int stride = blocksIn(m_width) + 1;
+    m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
+    for (int row = 0; row < blocksIn(m_height); ++row) {
+        int inRow = 0;
+        for (int column = 0; column + 1 < stride; ++column) {
+            inRow += !isBlockOpaque(m_pixels, column, row);
+            const int above = row * stride + column + 1;
+            m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
+        }
+    }
+}
+
+bool Texture::isOpaque(const Region& region) const {
+    if (!(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+          region.x + region.width <= size().width && region.y + region.height <= size().height)) {
+        return false;
+    }
+    const int left = static_cast<int>(region.x) / kBlockSide;
+    const int top = static_cast<int>(region.y) / kBlockSide;
+    const int right = blocksIn(static_cast<int>(std::ceil(region.x + region.width)));
+    const int bottom = blocksIn(static_cast<int>(std::ceil(region.y + region.height)));
+    const auto upTo = [&](int column, int row) { return m_translucentBlocks[row * (blocksIn(m_width) + 1) + column]; };
+    return upTo(right, bottom) - upTo(left, bottom) - upTo(right, top) + upTo(left, top) == 0;
+}
+
+}  // namespace engine

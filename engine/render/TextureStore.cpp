@@ -1,0 +1,166 @@
+#include "engine/render/TextureStore.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/render/Device.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr std::size_t kPagesKept = 3;
+constexpr int kLongestPackedSide = 1024;
+constexpr int kLargestPackedArea = 512 * 512;
+/// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
+constexpr int kShelfStep = 8;
+constexpr std::size_t kIdleBytesKept = std::size_t{32} << 20;
+
+/// The image with its outermost pixels doubled all around, so that filtering never reaches a neighbour on the page.
+Image withBorder(const Image& image) {
+    Image padded(image.width() + 2, image.height() + 2);
+    if (image.empty()) return padded;
+    for (int y = 0; y < padded.height(); ++y) {
+        const Color* const row = &image.at(0, std::clamp(y - 1, 0, image.height() - 1));
+        padded.at(0, y) = row[0];
+        std::copy_n(row, image.width(), &padded.at(1, y));
+        padded.at(image.width() + 1, y) = row[image.width() - 1];
+    }
+    return padded;
+}
+
+}  // namespace
+
+std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves) {
+        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const bool wasteful = !best || best->height > rounded * 3 / 2;
+    if (wasteful && top + rounded <= kPageSide) best = &shelves.emplace_back(Shelf{top, rounded});
+    if (!best) return std::nullopt;
+    return Vec2{std::exchange(best->used, best->used + width), best->top};
+}
+
+void TextureStore::enrol(Texture& texture) {
+    m_textures.insert(&texture);
+    texture.m_lastUsedFrame = m_frame;
+    m_mayBeOverLimit |= !texture.m_file.empty();
+}
+
+void TextureStore::forget(Texture& texture) {
+    unload(texture);
+    m_textures.erase(&texture);
+}
+
+void TextureStore::beginFrame() {
+    if (std::exchange(m_refilling, false)) m_pagesNeeded = m_pages.size();
+    if (m_pages.size() > std::max(kPagesKept, m_pagesNeeded + 1)) {
+        dropAtlas();
+        m_refilling = true;
+    }
+    if (m_mayBeOverLimit) trimIdleTextures();
+    ++m_frame;
+}
+
+Placement TextureStore::place(Texture& texture) {
+    const int width = texture.m_width;
+    const int height = texture.m_height;
+    if (width > kLongestPackedSide || height > kLongestPackedSide || width * height > kLargestPackedArea) {
+        return {placeAlone(texture), {}, {1.f / width, 1.f / height}};
+    }
+    if (texture.m_slot.atlasGeneration != m_atlasGeneration) packIntoAtlas(texture);
+    return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
+}
+
+unsigned TextureStore::placeRepeating(Texture& texture) {
+    const unsigned handle = placeAlone(texture);
+    if (!std::exchange(texture.m_repeats, true)) device().makeRepeating(handle);
+    return handle;
+}
+
+void TextureStore::releaseAll() {
+    dropAtlas();
+    for (Texture* texture : m_textures) unload(*texture);
+}
+
+std::size_t TextureStore::reclaimableBytes(const Texture& texture) {
+    const int copies = (texture.m_ownTexture != 0) + (!texture.m_file.empty() && !texture.m_pixels.empty());
+    return sizeof(Color) * texture.m_width * texture.m_height * copies;
+}
+
+void TextureStore::packIntoAtlas(Texture& texture) {
+    const Image padded = withBorder(pixelsOf(texture));
+    dropPixels(texture);
+    for (std::size_t index = 0;; ++index) {
+        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageSide, kPageSide)});
+        Page& page = m_pages[index];
+        if (const auto corner = page.claim(padded.width(), padded.height())) {
+            device().upload(page.handle, *corner, padded);
+            texture.m_slot = {page.handle, (*corner + Vec2{1, 1}) / kPageSide, m_atlasGeneration};
+            return;
+        }
+    }
+}
+
+unsigned TextureStore::placeAlone(Texture& texture) {
+    texture.m_lastUsedFrame = m_frame;
+    if (texture.m_ownTexture == 0) {
+        texture.m_ownTexture = device().createTexture(texture.m_width, texture.m_height);
+        device().upload(texture.m_ownTexture, {}, pixelsOf(texture));
+        dropPixels(texture);
+        m_mayBeOverLimit = true;
+    }
+    return texture.m_ownTexture;
+}
+
+void TextureStore::dropAtlas() {
+    for (const Page& page : m_pages) device().deleteTexture(page.handle);
+    m_pages.clear();
+    ++m_atlasGeneration;
+}
+
+void TextureStore::trimIdleTextures() {
+    std::size_t idleBytes = 0;
+    m_idle.clear();
+    for (Texture* texture : m_textures) {
+        if (texture->m_lastUsedFrame == m_frame || reclaimableBytes(*texture) == 0) continue;
+        idleBytes += reclaimableBytes(*texture);
+        m_idle.push_back(texture);
+    }
+    std::ranges::sort(m_idle, {}, &Texture::m_lastUsedFrame);
+    for (Texture* texture : m_idle) {
+        if (idleBytes <= kIdleBytesKept) break;
+        idleBytes -= reclaimableBytes(*texture);
+        unload(*texture);
+    }
+    m_mayBeOverLimit = false;
+}
+
+const Image& TextureStore::pixelsOf(Texture& texture) {
+    if (texture.m_pixels.empty() && !texture.m_file.empty()) {
+        // Nodes were laid out for the old size, so a file that has changed size since shows as nothing.
+        auto image = Image::load(texture.m_file);
+        const bool usable = image && image->width() == texture.m_width && image->height() == texture.m_height;
+        texture.m_pixels = usable ? std::move(*image) : Image(texture.m_width, texture.m_height);
+        texture.countTranslucentBlocks();
+    }
+    return texture.m_pixels;
+}
+
+void TextureStore::dropPixels(Texture& texture) {
+    if (!texture.m_file.empty()) texture.m_pixels = {};
+}
+
+void TextureStore::unload(Texture& texture) {
+    if (texture.m_ownTexture != 0) device().deleteTexture(std::exchange(texture.m_ownTexture, 0));
+    texture.m_repeats = false;
+    dropPixels(texture);
+}
+
+TextureStore& textureStore() {
+    return immortal<TextureStore>();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Where a texture's pixels lie in the graphics driver.
+struct Placement {
+    unsigned handle = 0;
+    /// The texture coordinates of the picture's top left corner, and the step from one pixel to the next.
+    Vec2 corner;
+    Vec2 step;
+
+    Vec2 texCoordOf(float x, float y) const { return {corner.x + x * step.x, corner.y + y * step.y}; }
+};
+
+/// Decides which pixels are kept where. Small pictures and glyphs are packed onto atlas pages as they are first
+/// drawn; when the pages have become too many, all are dropped and refill with what is drawn from then on. Large
+/// pictures that are not being drawn are let go of, the longest unused first. Private to the renderer.
+class TextureStore {
+public:
+    void enrol(Texture& texture);
+    void forget(Texture& texture);
+
+    /// Frees what is over the limits. Placements hold until the next call.
+    void beginFrame();
+    Placement place(Texture& texture);
+    /// The handle of a texture that holds this picture alone and repeats it.
+    unsigned placeRepeating(Texture& texture);
+    void releaseAll();
+
+    /// What a texture takes beside the atlas pages and could give back.
+    static std::size_t reclaimableBytes(const Texture& texture);
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        unsigned handle = 0;
+        std::vector<Shelf> shelves = {};
+
+        std::optional<Vec2> claim(int width, int height);
+    };
+
+    void packIntoAtlas(Texture& texture);
+    unsigned placeAlone(Texture& texture);
+    void dropAtlas();
+    void trimIdleTextures();
+    static const Image& pixelsOf(Texture& texture);
+    static void dropPixels(Texture& texture);
+    static void unload(Texture& texture);
+
+    std::unordered_set<Texture*> m_textures;
+    std::vector<Texture*> m_idle;
+    std::vector<Page> m_pages;
+    int m_atlasGeneration = 0;
+    /// How many pages the first frame after the last drop filled.
+    std::size_t m_pagesNeeded = 0;
+    bool m_refilling = false;
+    bool m_mayBeOverLimit = false;
+    long long m_frame = 0;
+};
+
+TextureStore& textureStore();
+
+}  // namespace engine
