@@ -1,0 +1,104 @@
+#include "Boot/CheckUpdate.h"
+
+#include <cstdlib>
+
+#include "API/LaunchSettings.h"
+#include "Boot/AlertController.h"
+#include "Boot/BootJson.h"
+#include "Public/Tools.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+
+namespace {
+
+struct VersionFile {
+    std::string host;
+    std::vector<oHostInfo> servers;
+    std::string version;
+    std::string storeUrl;
+};
+
+std::optional<oHostInfo> ReadServer(const Json::Value& entry) {
+    oHostInfo server;
+    std::string port;
+    if (!boot::ReadText(entry, "name", server.name) || !boot::ReadText(entry, "ip", server.ip) ||
+        !boot::ReadText(entry, "port", port)) {
+        return std::nullopt;
+    }
+    server.port = tools::StringAsInt(port.c_str());
+    return server;
+}
+
+std::optional<VersionFile> ReadVersionFile(const std::string& text) {
+    const auto root = boot::ParseObject(text);
+    if (!root || !(*root)["ver"].isString()) return std::nullopt;
+
+    VersionFile file;
+    file.version = (*root)["ver"].asString();
+    if (!boot::ReadText(*root, "host", file.host) || !boot::ReadText(*root, "mainsite", file.storeUrl)) {
+        return std::nullopt;
+    }
+    const Json::Value& servers = (*root)["server"];
+    if (!servers.isArray() && !servers.isNull()) return std::nullopt;
+    for (const Json::Value& entry : servers) {
+        const auto server = ReadServer(entry);
+        if (!server) return std::nullopt;
+        file.servers.push_back(*server);
+    }
+    return file;
+}
+
+void LeaveGame() {
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+CheckUpdate* CheckUpdate::getInstance() {
+    static CheckUpdate* const instance = new CheckUpdate();
+    return instance;
+}
+
+void CheckUpdate::setVersion(std::string version) {
+    getInstance()->m_version = std::move(version);
+}
+
+void CheckUpdate::checkUpdate(engine::Node* parent, std::function<void()> onCurrent) {
+    m_parent = parent;
+    m_onCurrent = std::move(onCurrent);
+    Request();
+}
+
+void CheckUpdate::Request() {
+    engine::http().get(tcore::GetLaunchSettings().updateUrl + "version.json",
+                       [this](const engine::HttpResponse& response) { OnReply(response); });
+}
+
+void CheckUpdate::OnReply(const engine::HttpResponse& response) {
+    const auto file = response.succeeded() ? ReadVersionFile(response.body) : std::nullopt;
+    if (!file) return ShowErrorAlert(m_parent, [this] { Request(); });
+
+    m_hostUrl = file->host;
+    m_servers.insert(m_servers.end(), file->servers.begin(), file->servers.end());
+    if (file->version != m_version) return ShowStoreAlert(file->storeUrl);
+
+    m_parent = nullptr;
+    if (m_onCurrent) m_onCurrent();
+}
+
+void CheckUpdate::ShowErrorAlert(engine::Node* parent, std::function<void()> retry) {
+    AlertController::getInstance()->show(parent, "Error", "Check version error", "Retry", std::move(retry), "Exit",
+                                         LeaveGame);
+}
+
+void CheckUpdate::ShowStoreAlert(const std::string& storeUrl) {
+    const auto openStore = [storeUrl] { engine::openUrl(storeUrl); };
+    AlertController::getInstance()->show(m_parent, "更新", "有新版本,请跳转商店更新", "OK", openStore, "Cancel",
+                                         LeaveGame);
+}
+
+tlib::TString<256> game::http::GetUrl(const char* path) {
+    tlib::TString<256> url(CheckUpdate::getInstance()->getHostUrl().c_str());
+    url << path;
+    return url;
+}

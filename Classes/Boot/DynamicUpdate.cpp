@@ -1,0 +1,138 @@
+#include "Boot/DynamicUpdate.h"
+
+#include <algorithm>
+
+#include "Boot/BootJson.h"
+#include "Public/Md5.h"
+#include "Public/Tools.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr float kRetryPauseSeconds = 0.1f;
+
+struct Manifest {
+    std::string version;
+    std::map<std::string, std::string> digests;
+};
+
+std::optional<Manifest> ReadManifest(const std::string& text) {
+    const auto root = boot::ParseObject(text);
+    Manifest manifest;
+    if (!root || !boot::ReadText(*root, "version", manifest.version)) return std::nullopt;
+    const Json::Value& digests = (*root)["md5"];
+    if (!digests.isObject() && !digests.isNull()) return std::nullopt;
+    for (const std::string& name : digests.getMemberNames()) {
+        if (!boot::ReadText(digests, name, manifest.digests[name])) return std::nullopt;
+    }
+    return manifest;
+}
+
+bool StaysInsideWritableDirectory(const Manifest& manifest) {
+    const auto isFileInside = [](const auto& entry) {
+        const std::string& name = entry.first;
+        return name.starts_with('/') && !name.ends_with('/') && engine::staysInsideFolder(name.substr(1));
+    };
+    return (manifest.version.empty() || engine::staysInsideFolder(manifest.version)) &&
+           std::ranges::all_of(manifest.digests, isFileInside);
+}
+
+std::string LocalManifestPath() {
+    return engine::files().writableDirectory() + "md5file.json";
+}
+
+bool MakeDirectoriesOf(const std::string& path) {
+    for (size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1)) {
+        if (!tools::file::MakeDir(path.substr(0, end).c_str())) return false;
+    }
+    return true;
+}
+
+void AfterRetryPause(std::function<void()> retry) {
+    using namespace engine::action;
+    engine::director().runningScene()->runAction(sequence({delay(kRetryPauseSeconds), call(std::move(retry))}));
+}
+
+}  // namespace
+
+DynamicUpdate* DynamicUpdate::getInstance() {
+    static DynamicUpdate* const instance = new DynamicUpdate();
+    return instance;
+}
+
+DynamicUpdate::DynamicUpdate() {
+    const std::string path = LocalManifestPath();
+    if (!engine::files().exists(path)) return;
+    if (auto manifest = ReadManifest(engine::files().read(path).value_or(""))) {
+        m_localDigests = std::move(manifest->digests);
+    }
+}
+
+void DynamicUpdate::dynamicUpdateResource(const char* fileBase, const char* manifestUrl, ResultCallback result,
+                                          ProgressCallback progress) {
+    m_fileBase = fileBase;
+    m_result = std::move(result);
+    m_progress = std::move(progress);
+    engine::http().get(manifestUrl, [this](const engine::HttpResponse& response) { OnManifest(response); });
+}
+
+void DynamicUpdate::OnManifest(const engine::HttpResponse& response) {
+    auto manifest = response.succeeded() ? ReadManifest(response.body) : std::nullopt;
+    if (!manifest || !StaysInsideWritableDirectory(*manifest)) return m_result(eUpdate_ManifestError);
+
+    m_manifestBytes = response.body;
+    m_fileBase.append("/").append(engine::escapeUrlPath(manifest->version));
+    m_remoteDigests = std::move(manifest->digests);
+    m_pending = 0;
+    for (const auto& [name, digest] : m_remoteDigests) {
+        if (m_localDigests[name] == digest) continue;
+        ++m_pending;
+        RequestFile(name);
+    }
+    isUpdateComplated();
+}
+
+void DynamicUpdate::RequestFile(const std::string& name) {
+    engine::http().get(FileUrl(name), [this, name](const engine::HttpResponse& response) { OnFile(name, response); });
+}
+
+void DynamicUpdate::OnFile(const std::string& name, const engine::HttpResponse& response) {
+    const eUpdateError code = StoreFile(name, response);
+    if (code == eUpdate_Success) {
+        --m_pending;
+        m_progress(name.substr(1).c_str(), code, Fraction());
+        isUpdateComplated();
+        return;
+    }
+    if (code != eUpdate_DownloadError) m_result(code);
+    m_progress(FileUrl(name).c_str(), code, Fraction());
+    AfterRetryPause([this, name] { RequestFile(name); });
+}
+
+eUpdateError DynamicUpdate::StoreFile(const std::string& name, const engine::HttpResponse& response) const {
+    if (!response.succeeded()) return eUpdate_DownloadError;
+    if (tlib::md5(response.body) != m_remoteDigests.at(name)) return eUpdate_Md5Error;
+    const std::string path = engine::files().writableDirectory() + name.substr(1);
+    return MakeDirectoriesOf(path) && engine::writeFile(path, response.body) ? eUpdate_Success : eUpdate_SaveError;
+}
+
+bool DynamicUpdate::isUpdateComplated() {
+    if (m_pending > 0) return false;
+    // Should this fail, the files are current all the same, and the next start only fetches them again.
+    engine::writeFile(LocalManifestPath(), m_manifestBytes);
+    m_result(eUpdate_Success);
+    return true;
+}
+
+std::string DynamicUpdate::FileUrl(const std::string& name) const {
+    return m_fileBase + engine::escapeUrlPath(name);
+}
+
+float DynamicUpdate::Fraction() const {
+    const size_t total = m_remoteDigests.size();
+    return static_cast<float>(total - m_pending) / static_cast<float>(total);
+}
