@@ -5,6 +5,11 @@ def _channels(colour):
     return [int(colour[index : index + 2], 16) for index in (1, 3, 5)]
 
 
+def fractions(colour):
+    """Red, green and blue from 0 to 1."""
+    return [round(channel / 255, 3) for channel in _channels(colour)]
+
+
 def mix(first, second, share):
     """The colour `share` of the way from `first` to `second`."""
     return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in zip(_channels(first), _channels(second)))

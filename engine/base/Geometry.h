@@ -69,6 +69,11 @@ struct Rect {
                 {std::max(0.f, std::min(right(), other.right()) - corner.x),
                  std::max(0.f, std::min(top(), other.top()) - corner.y)}};
     }
+    /// The smallest rectangle around both.
+    constexpr Rect unionWith(const Rect& other) const {
+        const Vec2 corner{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        return {corner, {std::max(right(), other.right()) - corner.x, std::max(top(), other.top()) - corner.y}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -100,6 +105,13 @@ struct Color {
     std::uint8_t b = 255;
     std::uint8_t a = 255;
 
+    /// Each part multiplied by its own factor, which is held between 0 and 1.
+    constexpr Color scaled(float red, float green, float blue, float alpha) const {
+        const auto part = [](float value, float factor) {
+            return static_cast<std::uint8_t>(value * std::clamp(factor, 0.f, 1.f) + 0.5f);
+        };
+        return {part(r, red), part(g, green), part(b, blue), part(a, alpha)};
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

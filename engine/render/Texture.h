@@ -17,6 +17,7 @@ struct Region {
     float height = 0;
 
     constexpr Size size() const { return {width, height}; }
+    constexpr bool fitsInto(Size picture) const { return x + width <= picture.width && y + height <= picture.height; }
     constexpr bool operator==(const Region&) const = default;
 };
 

@@ -41,9 +41,8 @@ private:
         float spin = 0;
     };
 
-    void emit(const Transform& toField);
+    void emit(const Transform& place);
     float vary(float middle, float spread);
-    const Node& field() const;
     Transform toField() const;
 
     std::shared_ptr<const ParticleData> m_data;
