@@ -54,7 +54,11 @@ class Output:
 
     def read_bytes(self, path):
         self._ask("file", str(path))
-        return (self._facts.sources / path).read_bytes()
+        return self.source_path(path).read_bytes()
+
+    def source_path(self, path):
+        """For messages: what a job makes must not depend on where the sources lie."""
+        return self._facts.sources / path
 
     def picture_info(self, path):
         """{"size": [w, h], "insets": [left, top, right, bottom] or []} of a picture made under art/, or None."""
