@@ -14,6 +14,8 @@ struct LaunchSettings {
     std::string resourceUrl = {};
     /// The game's application id at the voice service.
     unsigned long voiceAppId = 0;
+    /// What a guest logs in with.
+    std::string advertisingId = {};
 };
 
 inline LaunchSettings& GetLaunchSettings() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -62,6 +63,14 @@ void Director::draw() {
     if (!m_animating || !m_window || !m_scene) return;
     renderer().render(*m_scene, m_designSize, m_window->frameSize());
     m_window->present();
+}
+
+void Director::captureScreen(std::string path, std::function<void(bool saved)> onDone) {
+    postToMainThread([this, path = std::move(path), onDone = std::move(onDone)] {
+        if (!m_window || !m_scene) return onDone(false);
+        renderer().render(*m_scene, m_designSize, m_window->frameSize());
+        onDone(renderer().capture().savePng(path));
+    });
 }
 
 }  // namespace engine

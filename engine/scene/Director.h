@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -42,6 +43,9 @@ public:
     void step();
     /// The second half: draws the running scene and shows it.
     void draw();
+
+    /// Saves the scene as a PNG at the start of the next frame, and tells whether that worked.
+    void captureScreen(std::string path, std::function<void(bool saved)> onDone);
 
 private:
     void switchScene();

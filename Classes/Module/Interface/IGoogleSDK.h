@@ -2,6 +2,12 @@
 
 #include "API/IModule.h"
 
-class IGoogleSDK : public IModule {};
+/// Signing in with the account provider.
+class IGoogleSDK : public IModule {
+public:
+    /// The code arrives through `game::native::OnLoginResponse`.
+    virtual void SignIn() = 0;
+    virtual void SignOut() = 0;
+};
 
 inline IGoogleSDK* g_google = nullptr;

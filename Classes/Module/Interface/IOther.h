@@ -2,6 +2,10 @@
 
 #include "API/IModule.h"
 
-class IOther : public IModule {};
+/// Music that heeds the music switch.
+class IOther : public IModule {
+public:
+    virtual void PlayBGM(const char* path, float volume) = 0;
+};
 
 inline IOther* g_other = nullptr;

@@ -1,5 +1,7 @@
 #include "Module/SDK/GoogleSDK.h"
 
+#include "engine/io/JavaBridge.h"
+
 namespace game {
 
 bool GoogleSDK::Initialize(tcore::ICore*) {
@@ -7,8 +9,12 @@ bool GoogleSDK::Initialize(tcore::ICore*) {
     return true;
 }
 
-bool GoogleSDK::Launch(tcore::ICore*) {
-    return true;
+void GoogleSDK::SignIn() {
+engine::callJava({"GoogleSDK", "signInGoogle"});
+}
+
+void GoogleSDK::SignOut() {
+engine::callJava({"GoogleSDK", "signOutGoogle"});
 }
 
 }  // namespace game

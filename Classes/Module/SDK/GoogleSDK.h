@@ -7,8 +7,11 @@ namespace game {
 class GoogleSDK final : public IGoogleSDK {
 public:
     bool Initialize(tcore::ICore* core) override;
-    bool Launch(tcore::ICore* core) override;
+    bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
+
+void SignIn() override;
+void SignOut() override;
 };
 
 }  // namespace game

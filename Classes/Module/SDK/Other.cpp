@@ -1,5 +1,8 @@
 #include "Module/SDK/Other.h"
 
+#include "API/ICore.h"
+#include "Module/Interface/IConfig.h"
+
 namespace game {
 
 bool Other::Initialize(tcore::ICore*) {
@@ -7,8 +10,8 @@ bool Other::Initialize(tcore::ICore*) {
     return true;
 }
 
-bool Other::Launch(tcore::ICore*) {
-    return true;
+void Other::PlayBGM(const char* path, float volume) {
+if (g_config->GetBgmEnable()) g_core->PlayBGM(path, volume);
 }
 
 }  // namespace game

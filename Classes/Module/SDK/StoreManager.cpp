@@ -1,5 +1,7 @@
 #include "Module/SDK/StoreManager.h"
 
+#include "engine/io/JavaBridge.h"
+
 namespace game {
 
 bool StoreManager::Initialize(tcore::ICore*) {
@@ -7,8 +9,8 @@ bool StoreManager::Initialize(tcore::ICore*) {
     return true;
 }
 
-bool StoreManager::Launch(tcore::ICore*) {
-    return true;
+void StoreManager::InAppPay(const char* productId, const char* orderId) {
+engine::callJava({"GoogleSDK", "payToGooglePlay", {productId, orderId}});
 }
 
 }  // namespace game

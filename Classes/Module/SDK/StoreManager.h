@@ -7,8 +7,10 @@ namespace game {
 class StoreManager final : public IStoreManager {
 public:
     bool Initialize(tcore::ICore* core) override;
-    bool Launch(tcore::ICore* core) override;
+    bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
+
+void InAppPay(const char* productId, const char* orderId) override;
 };
 
 }  // namespace game

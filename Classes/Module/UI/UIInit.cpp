@@ -1,13 +1,16 @@
 #include "Module/UI/UIInit.h"
 
+#include "API/ICore.h"
+
 namespace game {
 
-bool UIInit::Initialize(tcore::ICore*) {
+bool UIInit::Launch(tcore::ICore* core) {
+    core->RegisterEvent(EVENT_APPLICATION_LAUNCHED, HANDLER(UIInit::on_application_launched));
     return true;
 }
 
-bool UIInit::Launch(tcore::ICore*) {
-    return true;
+void UIInit::on_application_launched(tcore::ICore* core) {
+    core->ReplaceScene("login");
 }
 
 }  // namespace game

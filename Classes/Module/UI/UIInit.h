@@ -4,11 +4,15 @@
 
 namespace game {
 
+/// Takes the game from the boot scene to the login.
 class UIInit final : public IUIInit {
 public:
-    bool Initialize(tcore::ICore* core) override;
+    bool Initialize(tcore::ICore*) override { return true; }
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+private:
+    void on_application_launched(tcore::ICore* core);
 };
 
 }  // namespace game

@@ -1,14 +1,42 @@
 #pragma once
 
+#include "API/ISceneLayer.h"
+#include "Module/Common/WebRequest.h"
 #include "Module/Interface/IUILogin.h"
+#include "engine/ui/TextField.h"
 
 namespace game {
 
-class UILogin final : public IUILogin {
+/// The scene "login": trades a provider's code for an account, lets a new account choose its name, and opens the
+/// connection to the login server.
+class UILogin final : public IUILogin, public WebResponder {
 public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    void onTWLoginResponse(bool ok, const char* code) override;
+    void onFBLoginResponse(bool ok, const char* code) override;
+    void LoginWith(ePlatform platform, const std::string& code) override;
+
+private:
+    void on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer);
+    void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
+    void on_click_login_btn_rand_name();
+    void on_click_login_btn_confirm();
+
+    void BuildNameEntry();
+    void ShowNameEntry();
+
+    void OnLoginReply(const Reply& reply);
+    void OnQuickLoginReply(const Reply& reply);
+    void OnPlayerCreated(const Reply& reply);
+
+    engine::Ref<engine::Node> m_root;
+    engine::Ref<engine::TextField> m_name;
+    /// Of the last login, to repeat it after a transport error.
+    ePlatform m_platform = {};
+    std::string m_code;
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    void ShowActivity(bool) override {}
+    void request_activity_red_point() override {}
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    void update_player_detail_view(const PlayerDetail&) override {}
+    void init_head_board(tcore::ISceneLayer*) override {}
 };
 
 }  // namespace game

@@ -1,0 +1,86 @@
+#include "Module/UI/Common/Modes.h"
+
+#include "Module/Interface/IConnection.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/Interface/ITeach.h"
+#include "Module/Interface/IUIExpedition.h"
+#include "Module/UI/Common/Notices.h"
+#include "Module/UI/Common/Scenes.h"
+#include "Proto/Game.pb.h"
+#include "Proto/ProtocolID.pb.h"
+#include "Public/Tools.h"
+#include "engine/io/Settings.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstChipPlan = 1;
+
+struct Mode {
+    eMatchType type;
+    const char* guideSetting;
+    eCoreEvent startEvent;
+};
+
+constexpr Mode kModes[] = {
+    {single, "guide_single", EVENT_MATCH_REQ_CREATE_TEAM},
+    {team, "guide_team", EVENT_MATCH_REQ_CREATE_TEAM},
+    {expedition, "guide_expedition", EVENT_EXPEDITION_REQ_CREATE_TEAM},
+    {boss, "guide_boss", EVENT_BOSS_REQ_CREATE_TEAM},
+    {plot, "guide_plot", EVENT_PLOT_REQ_CREATE_TEAM},
+};
+
+const Mode* FindMode(eMatchType type) {
+    const Mode* found = std::ranges::find(kModes, type, &Mode::type);
+    return found == std::end(kModes) ? nullptr : found;
+}
+
+}  // namespace
+
+bool RequireMode(eMatchType type) {
+    const auto& openingLevels = g_gamedata->GetGameInfo();
+    const auto opening = openingLevels.find(type);
+    if (opening == openingLevels.end()) return false;
+    if (g_gamedata->GetAccountInfo().level >= opening->second) return true;
+    ShowNotice(tools::Format("Unlock this mode after account reaches %d level", opening->second));
+    return false;
+}
+
+const char* GuideSetting(eMatchType type) {
+    const Mode* mode = FindMode(type);
+    return mode ? mode->guideSetting : nullptr;
+}
+
+void PushModeStart(eMatchType type) {
+    if (const Mode* mode = FindMode(type)) g_core->PushEvent(mode->startEvent);
+}
+
+void StartModeAfterGuide(eMatchType type) {
+    const char* setting = GuideSetting(type);
+    if (setting && engine::settings().flag(setting)) return PushModeStart(type);
+    g_teach->ShowNewbieGuide(type);
+}
+
+void RequestTeam(eMatchType type, const std::string& waitingText, int level) {
+    const SelectedTankInfo& selected = g_gamedata->GetSelectedTankInfo();
+    oCLIENT_CREATE_TEAM_REQ request;
+    request.set_match_type(type);
+    request.set_tank_id(selected.tank_id);
+    request.set_skin_id(selected.skin_id);
+    request.set_plan_id(kFirstChipPlan);
+    request.set_id(level);
+
+    ISession* gate = g_connection->QuerySession(eSession_Gate);
+    if (!gate) return ShowNetworkWarning();
+    CurrentLayer()->Loading(waitingText);
+    gate->SendProto(CLIENT_CREATE_TEAM_REQ, request);
+}
+
+void ShowExpeditionReset() {
+    ShowNotice("Expedition levels have been reset, please return to challenge again", [] {
+        g_gamedata->GetAccountInfo().flags.reopen_expedition = true;
+        g_uiexpedition->request_expedition_completion();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+enum eMatchType : int;
+
+namespace game {
+
+/// Whether the account has reached the level that opens the mode. When it has not, the player is told.
+bool RequireMode(eMatchType type);
+
+/// The setting that is true once the player has turned the mode's guide off; null for an unknown mode.
+const char* GuideSetting(eMatchType type);
+/// Pushes the event on which the mode's screen asks the gate for its team or its start.
+void PushModeStart(eMatchType type);
+/// Shows the mode's guide, whose end pushes that event; with the guide turned off, pushes it at once.
+void StartModeAfterGuide(eMatchType type);
+
+/// Asks the gate for a team with the selected tank, or warns that there is no gate. `level` is the story level or
+/// the expedition enemy.
+void RequestTeam(eMatchType type, const std::string& waitingText, int level = 0);
+
+/// Tells the player that a new day has reset the expedition, and then takes him to its ladder.
+void ShowExpeditionReset();
+
+}  // namespace game

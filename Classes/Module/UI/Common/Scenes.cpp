@@ -1,0 +1,43 @@
+#include "Module/UI/Common/Scenes.h"
+
+#include "Module/Interface/IOther.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+
+namespace game {
+
+bool InScene(std::string_view name) {
+    return CurrentLayer() && CurrentLayer()->GetSceneName() == name;
+}
+
+void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
+                   tcore::SceneHandler onExit) {
+    if (onInit) g_core->RegisterSceneEvent(name, tcore::eScene_Init, std::move(onInit));
+    if (onEnter) g_core->RegisterSceneEvent(name, tcore::eScene_Enter, std::move(onEnter));
+    if (onExit) g_core->RegisterSceneEvent(name, tcore::eScene_Exit, std::move(onExit));
+}
+
+void BindButton(tcore::ISceneLayer* layer, const std::string& name, std::function<void()> action) {
+    const auto press = [action = std::move(action)](tcore::ICore*, tcore::ISceneLayer*, engine::Widget*) { action(); };
+    layer->RegOnButtonClick(name, {press, nullptr, "BindButton"});
+}
+
+void BindBackToLobby(tcore::ISceneLayer* layer) {
+    BindButton(layer, "btn_back", [] { g_core->ReplaceScene("main"); });
+}
+
+void ShowPopUp(engine::Node* popUp) {
+    CurrentRoot()->addChild(popUp);
+}
+
+void ShowPopUpCentred(engine::Node* popUp) {
+    popUp->setAnchor(engine::kCentre);
+    popUp->setPosition(engine::windowSize().centre());
+    ShowPopUp(popUp);
+}
+
+void PlayLobbyMusic() {
+    g_other->PlayBGM(engine::files().fullPath("audio/login_bgm.mp3").c_str(), 1);
+}
+
+}  // namespace game

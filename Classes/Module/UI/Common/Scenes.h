@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "API/ICore.h"
+
+namespace game {
+
+inline tcore::ISceneLayer* CurrentLayer() {
+    return g_core->GetCurrentSceneLayer();
+}
+
+/// The root of the current scene's layout.
+inline engine::Node* CurrentRoot() {
+    return CurrentLayer()->GetUIRoot();
+}
+
+bool InScene(std::string_view name);
+
+/// Registers the handlers of a scene's three phases; one that is empty is left out.
+void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
+                   tcore::SceneHandler onExit = {});
+
+/// Binds a button of the layer's "pnl_btn" to an action that needs nothing of the touch.
+void BindButton(tcore::ISceneLayer* layer, const std::string& name, std::function<void()> action);
+/// Binds "btn_back" to the way to the lobby.
+void BindBackToLobby(tcore::ISceneLayer* layer);
+
+/// Puts a pop-up in front of the current scene's layout, taking it from wherever it was.
+void ShowPopUp(engine::Node* popUp);
+/// The same, with its centre at the window's.
+void ShowPopUpCentred(engine::Node* popUp);
+
+/// The music of every scene but the battles.
+void PlayLobbyMusic();
+
+}  // namespace game
