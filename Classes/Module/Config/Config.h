@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Module/Config/Tables.h"
+#include "Module/Config/Tips.h"
 #include "Module/Interface/IConfig.h"
 
 namespace game {
@@ -65,7 +66,9 @@ public:
     void SetShopDiscountByID(int goods_id, int price, int discount) override;
 
 private:
+    std::string m_assetsPath;
     config::Tables m_tables;
+    config::Tips m_tips;
     bool m_bgmEnabled = true;
     bool m_highPerformance = true;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "Module/Interface/IConfig.h"
 
 namespace game::config {
@@ -43,5 +46,9 @@ struct Tables {
     AllChapterConfigInfo chapterBoxes;
     AllHeadboardConfig headBoards;
 };
+
+/// Reads "config/" under `assetsPath`, with the guides that suit `layoutRoot`. A file that is missing or broken is a
+/// failed check and leaves its table empty.
+Tables LoadTables(const std::string& assetsPath, std::string_view layoutRoot);
 
 }  // namespace game::config
