@@ -1,0 +1,77 @@
+#include "bench/Measure.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+constexpr int kWarmUpFrames = 30;
+constexpr int kTimedFrames = 300;
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+[[noreturn]] void MeasureAndExit(const std::function<Run()>& measure, int output) {
+    try {
+        const Run run = measure();
+        if (write(output, &run, sizeof run) == sizeof run) _exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+        std::cerr << "tank-bench: " << error.what() << '\n';
+    }
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Run TimeFrames(const std::function<FrameCost()>& drawFrame) {
+    drawFrame();
+    Run run{.firstFrameMs = NowMs()};
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
+
+    std::vector<double> whole;
+    std::vector<double> cpu;
+    for (int frame = 0; frame < kTimedFrames; ++frame) {
+        const double start = NowMs();
+        const FrameCost cost = drawFrame();
+        whole.push_back(NowMs() - start);
+        cpu.push_back(cost.cpuMs);
+        run.drawCalls = std::max(run.drawCalls, cost.drawCalls);
+    }
+    run.frameMs = Percentile(whole, 50);
+    run.frameP99Ms = Percentile(whole, 99);
+    run.cpuMs = Percentile(cpu, 50);
+    return run;
+}
+
+Run InOwnProcess(const std::function<Run()>& measure) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    const double start = NowMs();
+    const pid_t child = fork();
+    if (child == 0) MeasureAndExit(measure, ends[1]);
+
+    close(ends[1]);
+    Run run;
+    const bool answered = read(ends[0], &run, sizeof run) == sizeof run;
+    close(ends[0]);
+    rusage usage{};
+    if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered) throw std::runtime_error("a run failed");
+    run.firstFrameMs -= start;
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    return run;
+}
+
+}  // namespace bench

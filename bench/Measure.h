@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr int kScreenWidth = 1920;
+inline constexpr int kScreenHeight = 1080;
+
+/// What one run of a scene measured.
+struct Run {
+    double firstFrameMs = 0;  ///< from the start of the run's process
+    double frameMs = 0;       ///< the median
+    double frameP99Ms = 0;
+    double cpuMs = 0;   ///< the median of the main thread's time outside the graphics driver
+    int drawCalls = 0;  ///< the most of any frame
+    double peakMegabytes = 0;
+};
+
+/// What a scene knows of a frame that it has drawn to the end.
+struct FrameCost {
+    double cpuMs = 0;
+    int drawCalls = 0;
+};
+
+/// Real time, whatever stands behind the wall clock.
+double NowMs();
+
+/// Calls `drawFrame` to warm up, and then many times against the clock.
+Run TimeFrames(const std::function<FrameCost()>& drawFrame);
+
+/// Runs `measure` in a new process, so that its start and its memory are its own. Throws when that fails.
+Run InOwnProcess(const std::function<Run()>& measure);
+
+}  // namespace bench

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "bench/EngineScene.h"
+#include "bench/Floor.h"
+
+namespace {
+
+constexpr int kWrongUsage = 2;
+
+void Print(const char* name, double value) {
+    std::printf("%s %.4g\n", name, value);
+    std::fflush(stdout);
+}
+
+void ReportFloor(const bench::Run& floor) {
+    Print("floor_frame_ms", floor.frameMs);
+    Print("floor_first_frame_ms", floor.firstFrameMs);
+    Print("floor_memory_mb", floor.peakMegabytes);
+}
+
+void ReportEngine(const bench::Run& floor) {
+    const bench::Run crowd = bench::InOwnProcess([] { return bench::MeasureEngineScene(1); });
+    const bench::Run fourfold = bench::InOwnProcess([] { return bench::MeasureEngineScene(4); });
+    Print("engine_frame", crowd.frameMs / floor.frameMs);
+    Print("engine_frame_p99", crowd.frameP99Ms / floor.frameMs);
+    Print("engine_cpu", crowd.cpuMs / floor.frameMs);
+    Print("engine_draw_calls", crowd.drawCalls);
+    Print("engine_growth", fourfold.cpuMs / crowd.cpuMs);
+    Print("engine_memory", crowd.peakMegabytes / floor.peakMegabytes);
+}
+
+constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngine};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Measures speed and memory, as ratios to a bare window measured in the same run.", "tank-bench");
+    try {
+        app.add_flag("--report", "Prints every figure as a line of name and value")->required();
+        app.parse(argc, argv);
+        const bench::Run floor = bench::InOwnProcess(bench::MeasureFloor);
+        for (const auto report : kReports) report(floor);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "tank-bench: " << error.what() << '\n';
+        return kWrongUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "tank-bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,193 @@
+#include "engine/render/Renderer.h"
+
+#include <random>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/Screen.h"
+
+namespace engine {
+namespace {
+
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::LooksLike;
+
+class Painter : public Node {
+public:
+    explicit Painter(std::function<void(Renderer&, const DrawState&)> paint) : m_paint(std::move(paint)) {}
+
+private:
+    void draw(Renderer& renderer, const DrawState& state) override { m_paint(renderer, state); }
+
+    std::function<void(Renderer&, const DrawState&)> m_paint;
+};
+
+Ref<ColorLayer> square(Color color, float side) {
+    return make<ColorLayer>(color, Size{side, side});
+}
+
+Ref<Texture> plain(Color color, int width, int height) {
+    return make<Texture>(Image(width, height, color));
+}
+
+/// Blue, with a red square of 10 at the top left.
+Ref<Texture> marked() {
+    Image image(40, 40, kBlue);
+    for (int i = 0; i < 100; ++i) image.at(i % 10, i / 10) = kRed;
+    return make<Texture>(std::move(image));
+}
+
+class RendererTest : public testing::Test {
+protected:
+    test::Screen screen;
+};
+
+TEST_F(RendererTest, DrawsByLocalZAndAcrossTheTreeByGlobalZ) {
+    Node* parent = screen.Add(square(kRed, 50));
+    parent->addChild(square(kGreen, 60), -1);
+    const auto front = square(kBlue, 20);
+    parent->addChild(front);
+    screen.Add(square(kWhite, 10));
+    screen.Draw();
+    EXPECT_EQ(screen.At(55, 55), kGreen);
+    EXPECT_EQ(screen.At(30, 30), kRed);
+    EXPECT_EQ(screen.At(15, 15), kBlue);
+    EXPECT_EQ(screen.At(5, 5), kWhite);
+
+    parent->setGlobalZ(1);
+    screen.Draw();
+    EXPECT_EQ(screen.At(5, 5), kBlue);
+}
+
+TEST_F(RendererTest, NestedClipsCutChildrenOnly) {
+    Node* outer = screen.Add(make<Node>(), {20, 20});
+    const auto inner = make<Node>();
+    inner->setPosition({50, 50});
+    for (Node* node : {outer, inner.get()}) {
+        node->setSize({100, 100});
+        node->setClipsChildren(true);
+    }
+    outer->addChild(inner);
+    const auto content = square(kRed, 400);
+    content->setPosition({-200, -200});
+    inner->addChild(content);
+    screen.Add(square(kBlue, 10));
+    screen.Draw();
+    EXPECT_EQ(screen.At(70, 70), kRed);
+    EXPECT_EQ(screen.At(119, 119), kRed);
+    EXPECT_EQ(screen.At(69, 100), kBlack);
+    EXPECT_EQ(screen.At(100, 120), kBlack);
+    EXPECT_EQ(screen.At(5, 5), kBlue);
+}
+
+TEST_F(RendererTest, OpacityReachesChildrenButALayersAlphaDoesNot) {
+    Node* layer = screen.Add(square({255, 255, 255, 128}, 100));
+    layer->addChild(square(kRed, 10));
+    screen.Draw();
+    EXPECT_THAT(screen.At(50, 50), LooksLike({128, 128, 128}));
+    EXPECT_EQ(screen.At(5, 5), kRed);
+
+    layer->setOpacity(128);
+    screen.Draw();
+    EXPECT_THAT(screen.At(5, 5), LooksLike({160, 32, 32}));
+}
+
+TEST_F(RendererTest, SpritesFlipGreyAddAndNeverBleed) {
+    screen.Add(make<Sprite>(marked()), {20, 20});
+    screen.Add(make<Sprite>(marked()), {70, 20})->setFlippedX(true);
+    screen.Add(make<Sprite>(plain(kGreen, 40, 40)), {120, 20})->setGrey(true);
+    screen.Add(make<Sprite>(plain(kGreen, 8, 8)), {20, 20})->setAdditive(true);
+    screen.Add(make<Sprite>(plain(kRed, 2, 2)), {100, 150})->setScale(40);
+    screen.Draw();
+    EXPECT_EQ(screen.At(5, 35), kRed);
+    EXPECT_EQ(screen.At(85, 35), kRed);
+    EXPECT_THAT(screen.At(120, 20), LooksLike({182, 182, 182}));
+    EXPECT_EQ(screen.At(20, 20), (Color{0, 255, 255}));
+    EXPECT_EQ(screen.At(60, 110), kRed);
+    EXPECT_EQ(screen.At(139, 189), kRed);
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsCorners) {
+    screen.Add(make<Painter>([texture = marked()](Renderer& renderer, const DrawState& state) {
+        renderer.drawNineSlice(state, *texture, {12, 12, 12, 12}, {{}, {200, 200}});
+    }));
+    screen.Draw();
+    EXPECT_EQ(screen.At(9, 190), kRed);
+    for (const Vec2 at : {Vec2{10, 190}, {9, 189}, {100, 100}, {199, 0}}) EXPECT_EQ(screen.At(at.x, at.y), kBlue);
+}
+
+TEST_F(RendererTest, ProgressIsASectorOrABar) {
+    ProgressTimer* timer = screen.Add(make<ProgressTimer>(plain(kRed, 200, 200)), {100, 100});
+    const Vec2 clockwise[] = {{120, 190}, {190, 120}, {190, 80}, {120, 10}, {80, 10}, {10, 80}, {10, 120}, {80, 190}};
+    for (int eighths = 0; eighths <= 8; ++eighths) {
+        timer->setPercent(12.5f * eighths);
+        screen.Draw();
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(screen.At(clockwise[i].x, clockwise[i].y), i < eighths ? kRed : kBlack) << eighths << " " << i;
+        }
+    }
+    timer->setKind(ProgressTimer::Kind::Bar);
+    timer->setMidpoint({0, 0});
+    timer->setChangeRate({1, 0});
+    timer->setPercent(30);
+    screen.Draw();
+    EXPECT_EQ(screen.At(59, 199), kRed);
+    EXPECT_EQ(screen.At(60, 0), kBlack);
+}
+
+TEST_F(RendererTest, MeshesUseTheirProgramAndCommandsRunInTheirPlace) {
+    const std::string vertexSource = R"(
+        attribute vec4 a_position; attribute vec2 a_texCoord; uniform mat4 u_transform; varying vec2 v;
+        void main() { gl_Position = u_transform * a_position; v = a_texCoord; })";
+    const auto mesh = make<Mesh>();
+    mesh->program = programs().load("tint", vertexSource, R"(
+        precision mediump float; uniform sampler2D u_texture; uniform vec4 u_color; varying vec2 v;
+        void main() { gl_FragColor = texture2D(u_texture, v) * u_color; })");
+    mesh->texture = marked();
+    mesh->vertices = {{{0, 0}, {-0.9, 0.1}}, {{100, 0}, {-0.9, 0.1}}, {{0, 100}, {-0.9, 0.1}}};
+    mesh->indices = {0, 1, 2};
+    mesh->uniforms["u_color"] = {0.5f, 1, 1, 1};
+    Image whenCommanded;
+    const auto paint = [&](Renderer& renderer, const DrawState& state) {
+        renderer.drawMesh(state, *mesh);
+        renderer.drawCustom(state, [&] { whenCommanded = renderer.capture(); });
+    };
+    screen.Add(make<Painter>(paint), {100, 100});
+    screen.Add(square(kGreen, 10));
+    screen.Draw();
+    EXPECT_THAT(screen.At(110, 110), LooksLike({128, 0, 0}));
+    EXPECT_EQ(screen.At(190, 190), kBlack);
+    EXPECT_THAT(whenCommanded.at(110, 90), LooksLike({128, 0, 0}));
+    EXPECT_EQ(whenCommanded.at(5, 195), kBlack);
+
+    EXPECT_FALSE(programs().load("tint", vertexSource, "no shader")->build());
+    screen.Draw();
+    EXPECT_EQ(screen.At(110, 110), kBlack);
+}
+
+TEST_F(RendererTest, BatchingAcrossTexturesKeepsThePictureAndDropsWhatIsOffScreen) {
+    constexpr int kSide = 8;
+    const Color colors[] = {kRed, kGreen, kBlue};
+    std::vector<Ref<Texture>> tooWideForTheAtlas;
+    for (const Color color : colors) tooWideForTheAtlas.push_back(plain(color, 1100, kSide));
+    Image expected(200, 200, kBlack);
+    std::mt19937 random(1);
+    for (int i = 0; i < 600; ++i) {
+        const int x = random() % (200 - kSide);
+        const int y = random() % (200 - kSide);
+        Sprite* sprite = screen.Add(make<Sprite>(), {x + kSide / 2, y + kSide / 2});
+        sprite->setTexture(tooWideForTheAtlas[i % 3], {0, 0, kSide, kSide});
+        for (int p = 0; p < kSide * kSide; ++p) expected.at(x + p % kSide, y + p / kSide) = colors[i % 3];
+    }
+    screen.Add(square(kWhite, 50), {300, 0});
+    screen.Draw();
+    for (int p = 0; p < 200 * 200; ++p) ASSERT_EQ(screen.At(p % 200, p / 200), expected.at(p % 200, p / 200));
+    EXPECT_LT(renderer().statistics().drawCalls, 40);
+    EXPECT_EQ(renderer().statistics().triangles, 1200);
+}
+
+}  // namespace
+}  // namespace engine

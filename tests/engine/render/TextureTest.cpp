@@ -1,0 +1,91 @@
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TextureStore.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/Screen.h"
+#include "tests/support/Paths.h"
+
+namespace engine {
+namespace {
+
+class TextureTest : public testing::Test {
+protected:
+    ~TextureTest() override { setLogSink({}); }
+
+    std::string write(const std::string& name, const Image& image) {
+        const std::string path = folder.Path() / name;
+        EXPECT_TRUE(image.savePng(path));
+        return path;
+    }
+
+    test::TempDir folder;
+};
+
+TEST_F(TextureTest, LoadsOnceAndInTheBackgroundWithoutAWindow) {
+    const Color halfRed{128, 0, 0, 128};
+    const std::string file = write("a.png", Image(3, 2, halfRed));
+    EXPECT_EQ(Image::load(file)->at(2, 1), halfRed);
+
+    std::vector<Texture*> loaded;
+    for (const std::string& name : {file, file + ".missing", file}) {
+        textures().loadAsync(name, [&](Texture* texture) { loaded.push_back(texture); });
+    }
+    EXPECT_TRUE(loaded.empty());
+    for (; PendingWork::count() > 0; std::this_thread::yield()) runPostedTasks();
+    Texture* const texture = textures().load(file);
+    EXPECT_THAT(loaded, testing::ElementsAre(texture, nullptr, texture));
+    EXPECT_EQ(texture->size(), Size(3, 2));
+}
+
+TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
+    const std::string good = test::ReadFile(write("good.png", Image(64, 64, test::kRed)));
+    const std::string huge = std::string(good).replace(16, 1, "\x7F");
+    for (const std::string& bytes : std::vector<std::string>{"", "text", good.substr(0, 60), huge, "\xFF\xD8\xFF"}) {
+        std::vector<std::string> lines;
+        setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+        EXPECT_EQ(Sprite::load(folder.Write("bad.png", bytes)), nullptr);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("bad.png")));
+    }
+}
+
+TEST_F(TextureTest, KnowsWhichRegionsAreOpaque) {
+    Image image(33, 20, kWhite);
+    image.at(32, 19).a = 254;
+    const auto texture = make<Texture>(image);
+    EXPECT_TRUE(texture->isOpaque({0, 0, 32, 20}));
+    EXPECT_TRUE(texture->isOpaque({8, 0, 25, 16}));
+    EXPECT_FALSE(texture->isOpaque({30, 18, 3, 2}));
+}
+
+TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
+    test::Screen screen;
+    const auto large = Sprite::load(write("large.png", Image(1100, 100, test::kRed)));
+    const auto small = Sprite::load(write("small.png", Image(20, 20, test::kGreen)));
+    screen.Add(large);
+    screen.Add(small);
+    screen.Draw();
+    screen.Root().removeAllChildren();
+
+    // More than the atlas and the room for idle pictures hold.
+    Sprite* other = screen.Add(make<Sprite>());
+    std::vector<Ref<Texture>> others;
+    for (int i = 0; i < 36; ++i) {
+        const int side = i % 9 == 8 ? 2000 : 512;
+        other->setTexture(others.emplace_back(make<Texture>(Image(side, side))));
+        screen.Draw();
+    }
+    screen.Draw();
+    EXPECT_EQ(TextureStore::reclaimableBytes(*large->texture()), 0u);
+
+    screen.Add(large);
+    screen.Add(small);
+    screen.Draw();
+    EXPECT_EQ(screen.At(30, 30), test::kRed);
+    EXPECT_EQ(screen.At(5, 5), test::kGreen);
+}
+
+}  // namespace
+}  // namespace engine
