@@ -1,0 +1,125 @@
+#include "Core/httper/Httper.h"
+
+#include <utility>
+
+#include "engine/base/Clock.h"
+#include "engine/net/Http.h"
+
+namespace tcore {
+
+Httper* Httper::GetInstance() {
+    static Httper* const instance = [] {
+        auto* service = new Httper;
+        TCHECK(service->Start(kKinds));
+        return service;
+    }();
+    return instance;
+}
+
+IHttpRequest* Httper::GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
+                                     const IContext& context) {
+    TCHECK(responder);
+    return m_pool.Create(kind, id, url, responder, context);
+}
+
+void Httper::Push(HttpRequest* request) {
+    if (!TCHECK(!m_terminating)) return m_pool.Recover(request);
+    if (request->responder) ++request->responder->m_requestsInFlight;
+
+    if (m_delivering && (m_delivering->errorCode != 0 || m_delivering->url == request->url)) {
+        m_repeats.push_back({request, m_delivering->sentAtMs});
+    } else {
+        Queue(request);
+    }
+}
+
+void Httper::Queue(HttpRequest* request) {
+    request->sentAtMs = engine::wallClockMs();
+    request->underWay.emplace();
+    Lane& lane = m_lanes[request->kind];
+    lane.requests.Push(request);
+    lane.wakeUp.Raise();
+}
+
+void Httper::QueueDueRepeats() {
+    const long long now = engine::wallClockMs();
+    for (auto repeat = m_repeats.begin(); repeat != m_repeats.end();) {
+        const long long paused = now - repeat->pauseStartMs;  // negative when the clock was set back
+        if (paused >= 0 && paused < kRepeatPauseMs) {
+            ++repeat;
+        } else {
+            Queue(repeat->request);
+            repeat = m_repeats.erase(repeat);
+        }
+    }
+}
+
+void Httper::Run() {
+    Lane& lane = m_lanes[m_nextKind++];
+    for (bool last = false; !last;) {
+        lane.wakeUp.Wait();
+        last = m_terminating;
+        for (HttpRequest* request = nullptr; lane.requests.Pop(request);) Send(request);
+    }
+    --m_runningThreads;
+}
+
+void Httper::Send(HttpRequest* request) {
+    engine::http().send({.url = request->url.c_str(), .body = request->parameters.c_str()},
+                        [this, request](const engine::HttpResponse& response) { Complete(request, response); });
+}
+
+void Httper::Complete(HttpRequest* request, const engine::HttpResponse& response) {
+    if (response.succeeded()) {
+        request->response.PushData(response.body.c_str(), static_cast<int>(response.body.size()) + 1);
+    } else {
+        request->errorCode = response.code != 0 ? response.code : engine::HttpResponse::kNoAnswer;
+    }
+
+    const tlib::CAutoLock lock(&m_completionLock);
+    if (m_overflow.empty() && !m_completed.IsFull()) {
+        m_completed.Push(request);
+    } else {
+        m_overflow.push_back(request);
+    }
+}
+
+HttpRequest* Httper::TakeCompleted() {
+    const tlib::CAutoLock lock(&m_completionLock);
+    HttpRequest* request = nullptr;
+    if (!m_completed.Pop(request) && !m_overflow.empty()) {
+        request = m_overflow.front();
+        m_overflow.pop_front();
+    }
+    return request;
+}
+
+void Httper::Loop() {
+    while (HttpRequest* request = TakeCompleted()) {
+        if (request->responder) Deliver(request);
+        m_pool.Recover(request);
+    }
+    if (!m_terminating) QueueDueRepeats();
+}
+
+void Httper::Deliver(HttpRequest* request) {
+    IHttpResponse& responder = *request->responder;
+    const auto id = static_cast<int>(request->id);
+    --responder.m_requestsInFlight;
+    m_delivering = request;
+    if (request->errorCode != 0) {
+        responder.OnError(id, request->errorCode, request->context);
+    } else {
+        responder.OnResponse(id, request->response.Data(), request->response.Size(), request->context);
+    }
+    m_delivering = nullptr;
+}
+
+void Httper::Terminate() {
+    m_terminating = true;
+    for (Lane& lane : m_lanes) lane.wakeUp.Raise();
+    while (m_runningThreads > 0) tlib::NapBriefly();
+    Loop();
+}
+
+}  // namespace tcore

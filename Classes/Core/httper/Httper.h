@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <vector>
+
+#include "Core/httper/HttpRequest.h"
+#include "Public/CAutoLock.h"
+#include "Public/CThread.h"
+#include "Public/TPool.h"
+#include "Public/TQueue.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+namespace tcore {
+
+/// Hands the modules' requests to the engine's HTTP client, from one thread for each kind, and delivers the answers
+/// in the frame loop.
+class Httper final : public tlib::CThread {
+public:
+    /// Modules repeat a failed request at once and without limit. So a request that is made while a failure is being
+    /// delivered, or while an answer from the same address is, leaves no sooner than this after the one answered.
+    static constexpr int kRepeatPauseMs = 100;
+
+    /// Starts the threads on first use.
+    static Httper* GetInstance();
+
+    IHttpRequest* GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
+                                 const IContext& context);
+    void Push(HttpRequest* request);
+    void Loop();
+
+    /// Ends the threads and delivers the answers that have come. Later requests are dropped.
+    void Terminate() override;
+    void Run() override;
+
+private:
+    static constexpr int kKinds = 2;
+    static constexpr int kRingSize = 32;
+    using Ring = tlib::TQueue<HttpRequest*, kRingSize>;
+
+    struct Lane {
+        Ring requests;
+        tlib::CSignal wakeUp;
+    };
+
+    struct Repeat {
+        HttpRequest* request = nullptr;
+        long long pauseStartMs = 0;
+    };
+
+    Httper() = default;
+
+    void Queue(HttpRequest* request);
+    void QueueDueRepeats();
+    void Send(HttpRequest* request);
+    void Complete(HttpRequest* request, const engine::HttpResponse& response);
+    HttpRequest* TakeCompleted();
+    void Deliver(HttpRequest* request);
+
+    // Main thread only.
+    tlib::TPool<HttpRequest, 1, 64> m_pool;
+    std::vector<Repeat> m_repeats;
+    const HttpRequest* m_delivering = nullptr;
+
+    std::array<Lane, kKinds> m_lanes;
+    std::atomic<int> m_nextKind{0};
+    std::atomic<int> m_runningThreads{kKinds};
+    std::atomic<bool> m_terminating{false};
+
+    tlib::MutexLock m_completionLock;
+    Ring m_completed;
+    /// What came while the ring was full: the engine completes on the main thread, which must not wait for itself.
+    std::deque<HttpRequest*> m_overflow;
+};
+
+}  // namespace tcore

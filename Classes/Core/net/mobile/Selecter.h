@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/select.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Core/net/mobile/Pipe.h"
+#include "Public/TPool.h"
+
+namespace tcore {
+
+/// Opens the game's TCP connections and polls them on the main thread. A session's callback may connect, send on and
+/// close any session.
+class Selecter {
+public:
+    static Selecter* GetInstance();
+
+    std::string GetHostIP(const char* name);
+    /// Tries only the first address of the host.
+    bool Connect(ITcpSession* session, const char* host, int port, int sendSize, int recvSize);
+    void Loop();
+
+private:
+    /// One watched socket.
+    struct netev {
+        Pipe* pipe = nullptr;
+        bool established = false;
+    };
+    using Entry = std::list<netev>::iterator;
+
+    struct Readiness {
+        fd_set readable;
+        fd_set writable;
+        fd_set broken;
+    };
+
+    void EndClosedConnections();
+    bool Poll(Readiness& readiness);
+    /// False when the connection is over.
+    bool Serve(Entry entry, const Readiness& readiness);
+    Entry End(Entry entry);
+
+    tlib::TPool<Pipe, 1, 64> m_pipes;
+    std::list<netev> m_events;
+    /// The entries of the poll under way. One that a callback adds may reuse a descriptor that was polled.
+    std::vector<Entry> m_polled;
+};
+
+}  // namespace tcore

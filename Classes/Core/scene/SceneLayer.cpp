@@ -1,0 +1,135 @@
+#include "Core/scene/SceneLayer.h"
+
+#include "API/ICore.h"
+#include "Core/scene/Dialogs.h"
+#include "Core/scene/Scene.h"
+#include "Core/scene/WaitingOverlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/TileMap.h"
+#include "engine/ui/Widget.h"
+
+namespace tcore {
+namespace {
+
+constexpr int kMapZ = -1;
+
+}  // namespace
+
+engine::Ref<SceneLayer> SceneLayer::create(const std::string& name) {
+    const auto root = Scene::GetInstance()->LoadLayout(name);
+    if (!root) return nullptr;
+    engine::Ref<SceneLayer> layer = new SceneLayer(name, root);
+    Scene::GetInstance()->Announce(eScene_Init, layer);
+    return layer;
+}
+
+SceneLayer::SceneLayer(const std::string& name, engine::Node* root) : m_root(root) {
+    setName(name);
+    addChild(root);
+    if (const engine::Node* buttons = root->child("pnl_btn")) {
+        for (engine::Node* node : buttons->children()) {
+            if (auto* button = dynamic_cast<engine::Widget*>(node)) button->setTouchHandler(OnButtonTouched);
+        }
+    }
+}
+
+void SceneLayer::RegOnButtonClick(const std::string& widgetName, ButtonHandler handler) {
+    m_buttonHandlers.emplace(widgetName, std::move(handler));
+}
+
+void SceneLayer::OnButtonTouched(engine::Widget& button, engine::TouchPhase phase) {
+    if (phase != engine::TouchPhase::Began) return;
+    GetCore()->PlayEffect(kClickSound);
+    // A module may keep a button, or a clone of it, longer than the layer it came from; so the button knows no layer.
+    auto* layer = static_cast<SceneLayer*>(Scene::GetInstance()->GetCurrentSceneLayer());
+    const auto found = layer->m_buttonHandlers.find(button.name());
+    if (found != layer->m_buttonHandlers.end()) found->second(GetCore(), layer, &button);
+}
+
+void SceneLayer::onEnter() {
+    Scene::GetInstance()->SetCurrentLayer(this);
+    m_hasLeft = false;
+    if (IsLoading()) WaitingOverlay::GetInstance()->Begin(*this, m_waitText);
+}
+
+// Only now has the whole layout entered, as the modules' enter handlers expect.
+void SceneLayer::onTransitionFinished() {
+    Scene::GetInstance()->Announce(eScene_Enter, this);
+    ListenToTouches();
+}
+
+void SceneLayer::ListenToTouches() {
+    const auto single = engine::make<engine::TouchListener>();
+    single->hitTest = [this](engine::Vec2) { return IsLoading(); };
+    const auto multiple = engine::make<engine::MultiTouchListener>();
+    multiple->onTouches = [](engine::TouchPhase phase, std::span<const engine::Touch> touches) {
+        if (phase != engine::TouchPhase::Began) return;
+        for (const engine::Touch& touch : touches) GetCore()->PushEvent(EVENT_SCENE_TOUCH_BEGAN, touch.location);
+    };
+    m_touchListeners = {single, multiple};
+    for (engine::Listener* listener : m_touchListeners) addListener(listener);
+}
+
+void SceneLayer::onExit() {
+    m_hasLeft = true;
+    Scene::GetInstance()->Announce(eScene_Exit, this);
+    for (engine::Listener* listener : m_touchListeners) removeListener(listener);
+    m_touchListeners.clear();
+    m_drawHandles.clear();
+    m_waitCount = 0;
+    WaitingOverlay::GetInstance()->End();
+    Dialogs::GetInstance()->CloseOn(*this);
+}
+
+// Only the layer on screen has the overlay: one that is yet to enter begins it then, and one that has left never does.
+
+void SceneLayer::Loading(const std::string& text) {
+    if (m_hasLeft || ++m_waitCount > 1) return;
+    m_waitText = text;
+    if (isRunning()) WaitingOverlay::GetInstance()->Begin(*this, text);
+}
+
+void SceneLayer::Loaded() {
+    if (m_waitCount == 0) return;
+    if (--m_waitCount == 0 && isRunning()) WaitingOverlay::GetInstance()->End();
+}
+
+ISceneLayer& SceneLayer::DialogHost() {
+    return m_hasLeft ? *Scene::GetInstance()->GetCurrentSceneLayer() : *this;
+}
+
+void SceneLayer::ConfirmBox(const std::string& title, const std::string& text, DialogCallback onYes,
+                            DialogCallback onNo, const char* yesTitle, const char* noTitle) {
+    Dialogs::GetInstance()->Confirm(DialogHost(), title, text, {yesTitle, std::move(onYes)},
+                                    {noTitle, std::move(onNo)});
+}
+
+void SceneLayer::AlertBox(const std::string& title, const std::string& text, DialogCallback onYes,
+                          const char* yesTitle) {
+    Dialogs::GetInstance()->Alert(DialogHost(), title, text, {yesTitle, std::move(onYes)});
+}
+
+void SceneLayer::SetMap(engine::TileMap* map) {
+    TCHECK(map);
+    if (m_map) m_map->removeFromParent();
+    m_map = map;
+    addChild(map, kMapZ);
+}
+
+engine::TileMap* SceneLayer::GetMap() {
+    TCHECK(m_map);
+    return m_map;
+}
+
+engine::Size SceneLayer::GetMapSize() {
+    return m_map ? m_map->size() : engine::Size();
+}
+
+void SceneLayer::draw(engine::Renderer& renderer, const engine::DrawState& state) {
+    if (m_drawHandles.empty()) return;
+    renderer.drawCustom(state, [this, transform = state.transform] {
+        for (const auto& handle : std::vector(m_drawHandles)) handle(this, transform);
+    });
+}
+
+}  // namespace tcore

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "Core/timer/TimerWheel.h"
+#include "Public/TPool.h"
+#include "Public/Tools.h"
+
+namespace tcore {
+
+/// Keeps every timer of the game and fires them by the wall clock. Callbacks may start and kill any timer.
+class TimerMgr {
+public:
+    static constexpr int kTickMs = 5;
+
+    static TimerMgr* GetInstance();
+
+    void StartTimer(ITimer* owner, int id, long long delay, int count, long long interval, IContext context,
+                    const char* file, int line);
+    void KillTimer(ITimer* owner, int id, IContext context);
+    void Loop();
+
+private:
+    void CatchUpWithClock();
+    void Fire(TimerBase& timer);
+    void End(TimerBase& timer, bool nonviolent);
+    void Reschedule(TimerBase& timer);
+    void DropIdentity(const TimerBase& timer);
+
+    TimerWheel m_wheel;
+    tlib::TPool<TimerBase, 1, 64> m_pool;
+    std::unordered_map<TimerContext, TimerBase*, tools::HashFunc<TimerContext>> m_timers;
+    /// The wall clock at the last tick counted; nothing before the first pass.
+    std::optional<long long> m_baseMs;
+};
+
+}  // namespace tcore
