@@ -30,6 +30,10 @@ struct Insets {
     float right = 0;
     float bottom = 0;
 
+    /// What lies within the borders of a rectangle of that size.
+    constexpr Rect inside(Size size) const {
+        return {{left, bottom}, {std::max(0.f, size.width - left - right), std::max(0.f, size.height - top - bottom)}};
+    }
     constexpr bool operator==(const Insets&) const = default;
 };
 

@@ -59,8 +59,8 @@ private:
     bool respondsToScrolling() const;
     bool isDraggedBy(Vec2 direction) const;
     void beginDrag();
-    void drag(const Touch& touch);
-    void endDrag(bool flung);
+    void drag(Vec2 from, Vec2 to);
+    void endDrag() { m_dragging = false; }
     /// Returns the end that the turn has just brought the list to, if any.
     std::optional<Edge> scrollByWheel(Vec2 notches);
     void stopGliding() { m_velocity = 0; }

@@ -21,7 +21,7 @@ public:
     /// Takes digits only.
     void setNumeric(bool numeric) { m_numeric = numeric; }
 
-    bool hasFocus() const;
+    bool hasFocus() const { return m_touchesElsewhere != nullptr; }
     void setFocus(bool focus);
 
 protected:
@@ -32,7 +32,7 @@ protected:
     bool isInteractive() const override { return true; }
     void onTouch(TouchPhase phase, const Touch& touch) override;
     void onResized() override { refresh(); }
-    void onExit() override;
+    void onExit() override { setFocus(false); }
     void update(float seconds) override;
     void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -33,7 +33,7 @@ public:
     bool isPressed() const { return m_pressed; }
 
 protected:
-    Widget() = default;
+    Widget();
     Widget(const Widget& other);
 
     /// Whether this kind of widget does something with touches by itself.
@@ -44,7 +44,6 @@ protected:
 
     bool hasTouchHandler() const { return m_handler != nullptr; }
     void onEnter() override;
-    void onExit() override;
 
 private:
     void listenIfTouchEnabled();
@@ -57,7 +56,6 @@ private:
     /// The innermost list, from this widget upward, that a drag in that direction would scroll.
     ListView* listToDrag(Vec2 direction);
     void notify(TouchPhase phase, const Touch& touch);
-    void letGo();
 
     TouchHandler m_handler;
     bool m_enabled = true;
