@@ -141,10 +141,10 @@ bool CoreTest::Shows(const std::string& words) const {
 void CoreTest::Tap(const std::string& path) {
     const engine::Node* node = FindShown(path);
     ASSERT_TRUE(node) << path << " is not on screen";
-    Tap(node->worldBounds().centre());
+    TapAt(node->worldBounds().centre());
 }
 
-void CoreTest::Tap(engine::Vec2 location) {
+void CoreTest::TapAt(engine::Vec2 location) {
     engine::input().touchDown(0, location);
     engine::input().touchUp(0, location);
     Frame();

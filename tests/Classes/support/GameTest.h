@@ -43,7 +43,7 @@ protected:
     bool Shows(const std::string& words) const;
     /// A real touch, down and up, and then a frame. The test fails when `FindShown` finds nothing.
     void Tap(const std::string& path);
-    void Tap(engine::Vec2 location);
+    void TapAt(engine::Vec2 location);
     /// Draws the running scene; the first call opens an offscreen window. A path names a PNG file to write.
     void Draw(const std::string& picturePath = {});
 
