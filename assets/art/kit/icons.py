@@ -13,7 +13,7 @@ def _icon(draw):
     return draw
 
 
-def _solid(data, colour, depth=6):
+def _solid(data, colour, depth=8):
     return svg.shaded(data, colour, depth, OUTLINE)
 
 
@@ -277,7 +277,8 @@ def heart(colour=ENEMY):
 @_icon
 def flame(colour=FIRE):
     outer = "M2-47Q8-26 24-12Q36 0 36 14Q34 45 0 45T-36 14Q-36-4-22-20Q-20-8-12-6Q-16-30 2-47Z"
-    return svg.path(outer, colour, OUTLINE) + svg.path("M2 0Q20 16 17 27Q13 39 0 39T-17 27Q-18 16 2 0Z", ACTION.light, 0)
+    core = "M2 0Q20 16 17 27Q13 39 0 39T-17 27Q-18 16 2 0Z"
+    return svg.path(outer, colour, OUTLINE) + svg.path(core, ACTION.light, 0)
 
 
 @_icon
