@@ -38,7 +38,7 @@ constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngi
 int main(int argc, char** argv) {
     CLI::App app("Measures speed and memory, as ratios to a bare window measured in the same run.", "tank-bench");
     try {
-        app.add_flag("--report", "Prints every figure as a line of name and value")->required();
+        app.add_flag("--report")->description("Prints every figure as a line of name and value")->required();
         app.parse(argc, argv);
         const bench::Run floor = bench::InOwnProcess(bench::MeasureFloor);
         for (const auto report : kReports) report(floor);
