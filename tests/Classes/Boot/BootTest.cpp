@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "API/LaunchSettings.h"
+#include "Boot/CheckUpdate.h"
+#include "Boot/InitScene.h"
+#include "Public/Md5.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/net/Url.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "server/Server.h"
+#include "server/web/WebServer.h"
+#include "tests/support/Paths.h"
+#include "tests/support/PendingWork.h"
+#include "tests/support/SteppedClock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+engine::Node* FindBelow(engine::Node* node, std::string_view name) {
+    if (node->name() == name) return node;
+    for (const auto& child : node->children()) {
+        if (engine::Node* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Runs the boot scene on the build's resources, up to where it would have the modules launched.
+class Boot : public testing::Test, private engine::Application {
+protected:
+    void Start(const std::string& updateUrl) {
+        engine::files().setWritableDirectory(m_data.string());
+        engine::files().appendSearchPath("res");
+        tcore::GetLaunchSettings().updateUrl = updateUrl;
+        CheckUpdate::setVersion(server::Server::AppVersion());
+        launch({});
+        Run(1s);
+    }
+
+    /// A whole start in a process of its own, as the player's last one was. Call it before any thread runs.
+    void StartEarlier() {
+        const auto start = [this] {
+            const server::Server server({.resources = m_packaged});
+            Start(server.UpdateUrl());
+            _exit(m_completions == 1 ? 0 : 1);
+        };
+        ASSERT_EXIT(start(), testing::ExitedWithCode(0), "");
+        for (const auto& entry : fs::recursive_directory_iterator(m_data)) fs::last_write_time(entry, kLongAgo);
+    }
+
+    void Run(std::chrono::milliseconds time) {
+        for (; time > 0ms; time -= kFrame) {
+            ASSERT_TRUE(test::FinishPendingWork());
+            m_clock.Advance(kFrame);
+            frame(false);
+            if (m_statuses.empty() || m_statuses.back() != Status()) m_statuses.push_back(Status());
+        }
+    }
+
+    template <class T>
+    static T* Find(std::string_view name) {
+        return dynamic_cast<T*>(FindBelow(engine::director().runningScene(), name));
+    }
+    static std::string Status() { return Find<engine::Label>("txt_status")->text(); }
+    static std::string AlertMessage() {
+        const auto* message = Find<engine::Text>("txt_message");
+        return message ? message->text() : "";
+    }
+
+    void Tap(const char* name, const char* title) {
+        const auto* button = Find<engine::Button>(name);
+        ASSERT_TRUE(button && button->title() == title) << title;
+        const engine::Vec2 centre = button->worldBounds().centre();
+        engine::input().touchDown(0, centre);
+        engine::input().touchUp(0, centre);
+        Run(1s);
+    }
+
+    /// The files written since `StartEarlier`.
+    std::set<std::string> WrittenFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(m_data)) {
+            if (entry.is_regular_file() && entry.last_write_time() != kLongAgo) {
+                names.insert(entry.path().lexically_relative(m_data));
+            }
+        }
+        return names;
+    }
+
+    static constexpr auto kFrame = 20ms;
+    static inline const fs::file_time_type kLongAgo =
+        std::chrono::floor<std::chrono::hours>(fs::file_time_type::clock::now() - 48h);
+
+    test::SteppedClock m_clock;
+    test::TempDir m_folder;
+    const fs::path m_data = m_folder.Path() / "data";
+    const fs::path m_packaged = test::BuildDir() / "res";
+    std::vector<std::string> m_statuses;
+    int m_completions = 0;
+
+private:
+    bool onLaunch() override {
+        engine::director().replaceScene(InitScene::scene());
+        InitScene::setInitComplatedFunc([this] { ++m_completions; });
+        return true;
+    }
+};
+
+TEST_F(Boot, TheFirstStartExtractsAndDownloadsNothing) {
+    const server::Server server({.resources = m_packaged});
+    Start(server.UpdateUrl());
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_THAT(m_statuses, ElementsAre("", "First boot, unzip resource"));
+    EXPECT_EQ(test::ReadFile(m_data / "res/logo.png"), test::ReadFile(m_packaged / "logo.png"));
+    EXPECT_EQ(game::http::GetUrl("/tank/account/login").c_str(), server.UpdateUrl() + "tank/account/login");
+}
+
+TEST_F(Boot, TheSecondStartExtractsAndDownloadsNothing) {
+    StartEarlier();
+    const server::Server server({.resources = m_packaged});
+    Start(server.UpdateUrl());
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_THAT(m_statuses, ElementsAre("", "Check for updates"));
+    EXPECT_THAT(WrittenFiles(), ElementsAre("md5file.json"));
+}
+
+TEST_F(Boot, DownloadsJustTheResourceThatChanged) {
+    StartEarlier();
+    fs::copy(m_packaged, m_folder.Path() / "served", fs::copy_options::recursive);
+    m_folder.Write("served/logo.png", "a new logo");
+    const server::Server server({.resources = m_folder.Path() / "served"});
+    Start(server.UpdateUrl());
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_EQ(Status(), "Updating... 100%  :res/logo.png downloaded.");
+    EXPECT_THAT(WrittenFiles(), ElementsAre("md5file.json", "res/logo.png"));
+    EXPECT_EQ(test::ReadFile(m_data / "res/logo.png"), "a new logo");
+}
+
+TEST_F(Boot, RetryWorksOnceTheServerIsBack) {
+    std::optional<server::Server> server(server::Options{.resources = m_packaged});
+    const std::string url = server->UpdateUrl();
+    const int port = server->Port();
+    server.reset();
+    Start(url);
+    Tap("btn_right", "Retry");
+    EXPECT_EQ(AlertMessage(), "Check version error");
+
+    server.emplace(server::Options{.port = port, .resources = m_packaged});
+    Tap("btn_right", "Retry");
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(Boot, ExitEndsTheProcessWithStatusZero) {
+    EXPECT_EXIT((Start("http://127.0.0.1:1/"), Tap("btn_left", "Exit")), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Boot, ABrokenArchiveStopsItUntilTheNextStart) {
+    m_folder.Write("package/res/init.zip", "not an archive");
+    engine::files().prependSearchPath((m_folder.Path() / "package").string());
+    const server::Server server({.resources = m_packaged});
+    Start(server.UpdateUrl());
+    EXPECT_EQ(Status(), "Disk error!!!");
+    EXPECT_EQ(m_completions, 0);
+    EXPECT_FALSE(engine::settings().flag("resInited"));
+}
+
+/// A later start, against a server that answers whatever the test tells it to.
+class BootWithOddServer : public Boot {
+protected:
+    BootWithOddServer() {
+        m_web.Get("/+(.*)", [this](const server::WebRequest& request) {
+            const std::lock_guard lock(m_mutex);
+            ++m_requests[request.capture];
+            const auto found = m_files.find(request.capture);
+            return found == m_files.end() ? server::WebResponse::NotFound()
+                                          : server::WebResponse{.body = found->second};
+        });
+        m_web.Start();
+        m_folder.Write("data/settings.json", R"({"resInited": "true"})");
+        Serve("version.json", m_goodVersion);
+    }
+    ~BootWithOddServer() override { m_web.Stop(); }
+
+    void Start() { Boot::Start(m_web.Origin() + "/"); }
+    void Serve(const std::string& name, const std::string& bytes) {
+        const std::lock_guard lock(m_mutex);
+        m_files[name] = bytes;
+    }
+    int Requests(const std::string& name) {
+        const std::lock_guard lock(m_mutex);
+        return m_requests[name];
+    }
+
+    const std::string m_goodVersion = R"({"host": "http://web/", "ver": ")" + server::Server::AppVersion() + R"(",
+        "server": [{"name": "A", "ip": "10.0.0.1", "port": "7001"}, {"name": "B", "ip": "10.0.0.2", "port": "7002"}]})";
+    server::WebServer m_web{0};
+    std::mutex m_mutex;
+    std::map<std::string, std::string> m_files;
+    std::map<std::string, int> m_requests;
+};
+
+TEST_F(BootWithOddServer, AFileThatFailsIsFetchedAgainTenTimesASecond) {
+    Serve("md5file.json", R"({"version": "7", "md5": {"/res/a/b c.txt": ")" + tlib::md5(std::string("whole")) + "\"}}");
+    const std::string report = "Updating... 0%  :" + m_web.Origin() + "//7/res/a/b%20c.txt";
+    Start();
+    EXPECT_EQ(Status(), report + " download error, retry!!!!");
+    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(5), testing::Le(11)));
+
+    Serve("7/res/a/b c.txt", "corrupt");
+    Run(200ms);
+    EXPECT_EQ(Status(), report + " md5 check error, retry!!!!");
+    EXPECT_FALSE(fs::exists(m_data / "res"));
+
+    m_folder.Write("data/res", "in the way");
+    Serve("7/res/a/b c.txt", "whole");
+    Run(200ms);
+    EXPECT_EQ(Status(), report + " cannot save, disk error!!!!");
+    EXPECT_FALSE(fs::exists(m_data / "md5file.json"));
+
+    fs::remove(m_data / "res");
+    Run(200ms);
+    EXPECT_EQ(test::ReadFile(m_data / "res/a/b c.txt"), "whole");
+    EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
+    Serve("version.json", "");
+    Start();
+    for (const char* text : {"{", "[]", "{}", R"({"ver": 1})", R"({"ver": "0", "host": {}})",
+                             R"({"ver": "0", "server": [1]})", R"({"ver": "0", "server": [{"port": []}]})"}) {
+        Serve("version.json", text);
+        Tap("btn_right", "Retry");
+        ASSERT_EQ(AlertMessage(), "Check version error") << text;
+    }
+    Serve("version.json", m_goodVersion);
+    Tap("btn_right", "Retry");
+    for (const char* text :
+         {"", "[]", R"({"md5": []})", R"({"version": {}})", R"({"md5": {"/a": 1}})", R"({"md5": {"/../a": "1"}})",
+          R"({"md5": {"//tmp/a": "1"}})", R"({"md5": {"a": "1"}})", R"({"version": "../x", "md5": {"/a": "1"}})"}) {
+        Serve("md5file.json", text);
+        Tap("btn_right", "Retry");
+        ASSERT_EQ(AlertMessage(), "Check version error") << text;
+    }
+    Serve("md5file.json", R"({"version": "1", "md5": {}})");
+    Tap("btn_right", "Retry");
+    EXPECT_EQ(m_completions, 1);
+    EXPECT_THAT(CheckUpdate::getInstance()->getHostInfo(),
+                ElementsAre(testing::FieldsAre("A", "10.0.0.1", 7001), testing::FieldsAre("B", "10.0.0.2", 7002)));
+    EXPECT_STREQ(game::http::GetUrl("/x").c_str(), "http://web//x");
+    EXPECT_EQ(game::http::GetUrl(std::string(300, 'x').c_str()).Length(), 256);
+}
+
+TEST_F(BootWithOddServer, AnotherVersionLeadsToTheStore) {
+    std::vector<std::string> opened;
+    engine::setUrlOpener([&](const std::string& url) { return opened.emplace_back(url), true; });
+    Serve("version.json", R"({"ver": "99", "mainsite": "https://store.example/tank"})");
+    Start();
+    EXPECT_EQ(AlertMessage(), "有新版本,请跳转商店更新");
+    Tap("btn_right", "OK");
+    EXPECT_THAT(opened, ElementsAre("https://store.example/tank"));
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(Requests("md5file.json"), 0);
+}
+
+}  // namespace

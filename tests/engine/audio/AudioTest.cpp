@@ -1,0 +1,107 @@
+#include "engine/audio/Audio.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "tests/support/Paths.h"
+#include "tests/support/PendingWork.h"
+#include "tests/support/SteppedClock.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::audio;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// One second of 8-bit mono at 8000 Hz.
+std::string OneSecondWave() {
+    using namespace std::string_literals;
+    return "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
+           std::string(8000, '\x80');
+}
+
+class Sounds : public testing::Test {
+protected:
+    Sounds() { setenv("SDL_AUDIODRIVER", "no such device", 1); }
+
+    void Pass(std::chrono::milliseconds time) {
+        m_clock.Advance(time);
+        audio().update();
+    }
+
+    int PlayWatched(engine::Audio::Repeat repeat = engine::Audio::Repeat::Once) {
+        const int id = audio().play(m_sound, 1, repeat);
+        audio().setFinishCallback(id, [this, id] { m_finished.push_back(id); });
+        return id;
+    }
+
+    test::SteppedClock m_clock;
+    test::TempDir m_folder;
+    const std::string m_sound = m_folder.Write("second.wav", OneSecondWave());
+    std::vector<int> m_finished;
+};
+
+TEST_F(Sounds, FinishWithoutADeviceUnlessStoppedOrLooping) {
+    const int once = PlayWatched();
+    const int looping = PlayWatched(engine::Audio::Repeat::Forever);
+    audio().stop(PlayWatched());
+    audio().setVolume(looping, 0.3f);
+    Pass(900ms);
+    EXPECT_THAT(m_finished, IsEmpty());
+    Pass(200ms);
+    EXPECT_THAT(m_finished, ElementsAre(once));
+    ASSERT_EQ(audio().playing().size(), 1u);
+    EXPECT_EQ(audio().playing()[0].volume, 0.3f);
+    audio().stop(looping);
+}
+
+TEST_F(Sounds, TimeStandsStillForPausedOnes) {
+    const int held = PlayWatched();
+    audio().pause(held);
+    audio().pauseAll();
+    const int late = PlayWatched();
+    Pass(5s);
+    audio().resumeAll();
+    Pass(900ms);
+    EXPECT_THAT(m_finished, IsEmpty());
+    Pass(200ms);
+    EXPECT_THAT(m_finished, ElementsAre(late));
+    audio().resume(held);
+    Pass(1100ms);
+    EXPECT_THAT(m_finished, ElementsAre(late, held));
+}
+
+TEST_F(Sounds, ABadFileIsReportedOnceAndNeverPlays) {
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel level, auto, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    std::vector<bool> played;
+    audio().setPlayObserver([&](const std::string&, bool ok) { played.push_back(ok); });
+    const std::string broken = m_folder.Write("broken.mp3", "not a sound");
+    for (const std::string& file : {broken, broken, std::string("missing.mp3")}) {
+        EXPECT_EQ(audio().play(file), engine::Audio::kNoSound);
+    }
+    audio().setPlayObserver({});
+    engine::setLogSink({});
+    EXPECT_THAT(played, ElementsAre(false, false, false));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.mp3")));
+}
+
+TEST_F(Sounds, APreloadedOneNeedsItsFileNoMore) {
+    std::map<std::string, bool> results;
+    for (const std::string& file : {m_sound, std::string("missing.mp3")}) {
+        audio().preload(file, [&results, file](bool loaded) { results[file] = loaded; });
+    }
+    EXPECT_THAT(results, IsEmpty());
+    ASSERT_TRUE(test::FinishPendingWork());
+    EXPECT_EQ(results, (std::map<std::string, bool>{{m_sound, true}, {"missing.mp3", false}}));
+    std::filesystem::remove(m_sound);
+    EXPECT_NE(audio().play(m_sound), engine::Audio::kNoSound);
+}
+
+}  // namespace
