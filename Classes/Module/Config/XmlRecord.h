@@ -45,6 +45,7 @@ public:
     /// Ids joined by ";", or -1 for none.
     std::vector<int64_t> Ids(const char* name) const;
 
+    std::vector<XmlRecord> ChildElements(const char* name) const;
     /// What `read` makes of each child element of that name, in document order.
     template <class Read>
     auto Children(const char* name, Read read) const {
@@ -55,7 +56,6 @@ public:
 
 private:
     const char* Attribute(const char* name) const;
-    std::vector<XmlRecord> ChildElements(const char* name) const;
 
     const TiXmlElement* m_element;
 };
