@@ -5,8 +5,20 @@
 
 namespace game {
 
-void ReportAccountEvent(const char* event, const std::string& extra) {
-    g_tdsdk->PushCustomEvent(event, std::to_string(g_gamedata->GetAccountInfo().account).c_str(), extra.c_str());
+void Track(const std::string& event, const std::string& extra) {
+    TrackFor(g_gamedata->GetAccountInfo().account, event, extra);
+}
+
+void Track(const std::string& event, long long extra) {
+    Track(event, std::to_string(extra));
+}
+
+void TrackFor(long long value, const std::string& event, const std::string& extra) {
+    g_tdsdk->PushCustomEvent(event, std::to_string(value), extra);
+}
+
+void TrackFor(long long value, const std::string& event, long long extra) {
+    TrackFor(value, event, std::to_string(extra));
 }
 
 }  // namespace game

@@ -4,7 +4,12 @@
 
 namespace game {
 
-/// An analytics event whose value is the account id, as that of most is.
-void ReportAccountEvent(const char* event, const std::string& extra = {});
+/// An analytics event whose value is the account id.
+void Track(const std::string& event, const std::string& extra = {});
+void Track(const std::string& event, long long extra);
+
+/// One whose value is another number, such as a tank's or a battle's id.
+void TrackFor(long long value, const std::string& event, const std::string& extra = {});
+void TrackFor(long long value, const std::string& event, long long extra);
 
 }  // namespace game

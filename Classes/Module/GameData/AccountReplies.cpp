@@ -64,10 +64,10 @@ void StoreTanks(const JsonNode& value, Account& account) {
         held.AddTank(id, freeTimes);
         held.use_times.try_emplace(id, useTimes);
     }
-    ReportAccountEvent("account_own_tank_num", std::to_string(held.tanks.size()));
+    Track("account_own_tank_num", std::to_string(held.tanks.size()));
 
     for (const auto& [id, freeTimes] : ReadPairs(value["skin"], "skin_id", "free_times")) held.AddSkin(id, freeTimes);
-    ReportAccountEvent("account_own_skin_num", std::to_string(held.skins.size()));
+    Track("account_own_skin_num", std::to_string(held.skins.size()));
 }
 
 void StoreChips(const JsonNode& value, Account& account) {
@@ -121,7 +121,7 @@ void StoreFriends(const JsonNode& value, Account& account) {
         account.friends.SortFriendsByStatus();
         g_core->PushEvent(EVENT_REQUEST_ALL_FRIEND_INFO_SUCCESS);
     }
-    ReportAccountEvent("account_friend_num", std::to_string(items.size()));
+    Track("account_friend_num", std::to_string(items.size()));
 }
 
 void StoreUnlockLevels(const JsonNode& value, Account& account) {

@@ -50,7 +50,7 @@ void AccountRequests::Launch(tcore::ICore* core) {
 }
 
 void AccountRequests::on_login_success(tcore::ICore* core) {
-    ReportAccountEvent("account_player_login_success");
+    Track("account_player_login_success");
     for (const Request* request : {&kTanks, &kDetail, &kChips, &kSlots, &kPlans, &kFriends}) Send(*request);
     g_uimain->request_get_season_reward(core);
     g_uimain->request_have_rookie();

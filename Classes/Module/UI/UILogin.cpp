@@ -9,7 +9,6 @@
 #include "Module/Interface/IPhone.h"
 #include "Module/Interface/IResource.h"
 #include "Module/Interface/ITDSDK.h"
-#include "Module/UI/Common/Analytics.h"
 #include "Module/UI/Common/Notices.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"

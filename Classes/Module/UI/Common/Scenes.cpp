@@ -1,5 +1,6 @@
 #include "Module/UI/Common/Scenes.h"
 
+#include "Module/Common/Analytics.h"
 #include "Module/Interface/IOther.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -38,6 +39,10 @@ void ShowPopUpCentred(engine::Node* popUp) {
 
 void PlayLobbyMusic() {
     g_other->PlayBGM(engine::files().fullPath("audio/login_bgm.mp3").c_str(), 1);
+}
+
+void TrackScene() {
+    Track("leave_ui", CurrentLayer()->GetSceneName());
 }
 
 }  // namespace game

@@ -34,4 +34,7 @@ void ShowPopUpCentred(engine::Node* popUp);
 /// The music of every scene but the battles.
 void PlayLobbyMusic();
 
+/// "leave_ui" with the current scene: the last one sent tells where the player left the game.
+void TrackScene();
+
 }  // namespace game
