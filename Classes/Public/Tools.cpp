@@ -47,6 +47,15 @@ tlib::TString<256> Int64AsString(long long value) {
     return std::to_string(value).c_str();
 }
 
+int SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& pieces) {
+    while (!text.empty()) {
+        const size_t end = separator.empty() ? text.size() : std::min(text.find(separator), text.size());
+        if (end > 0) pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + separator.size(), text.size()));
+    }
+    return static_cast<int>(pieces.size());
+}
+
 std::string Format(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Public/TString.h"
@@ -24,6 +25,9 @@ bool StringAsBool(const char* text);
 
 tlib::TString<256> IntAsString(int value);
 tlib::TString<256> Int64AsString(long long value);
+
+/// Appends the pieces of `text` between the separators, leaving out empty ones. Answers the size of `pieces`.
+int SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& pieces);
 
 /// What `printf` would print, of any length.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);

@@ -7,7 +7,7 @@ constexpr size_t kLongestRateText = 256;
 
 std::vector<std::pair<int32_t, float>> ReadRates(const XmlRecord& r) {
     std::vector<std::string> pieces;
-    SplitString(r.Text("rate").substr(0, kLongestRateText), ";", pieces);
+    tools::SplitString(r.Text("rate").substr(0, kLongestRateText), ";", pieces);
     std::vector<std::pair<int32_t, float>> rates;
     for (const std::string& piece : pieces) {
         const Numbers rate(piece);

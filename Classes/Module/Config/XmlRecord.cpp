@@ -10,15 +10,6 @@
 
 namespace game::config {
 
-int SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& pieces) {
-    while (!text.empty()) {
-        const size_t end = separator.empty() ? text.size() : std::min(text.find(separator), text.size());
-        if (end > 0) pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + separator.size(), text.size()));
-    }
-    return static_cast<int>(pieces.size());
-}
-
 int32_t Numbers::Int(size_t index) const {
     return index < m_pieces.size() ? tools::StringAsInt(m_pieces[index].c_str()) : 0;
 }
@@ -54,7 +45,7 @@ bool XmlRecord::Bool(const char* name) const {
 
 std::vector<std::string> XmlRecord::Texts(const char* name, std::string_view separator) const {
     std::vector<std::string> pieces;
-    SplitString(Attribute(name), separator, pieces);
+    tools::SplitString(Attribute(name), separator, pieces);
     return pieces;
 }
 

@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "Public/Tools.h"
+
 class TiXmlElement;
 
 namespace game::config {
 
-/// Appends the pieces of `text` between the separators, leaving out empty ones. Answers the size of `pieces`.
-int SplitString(std::string_view text, std::string_view separator, std::vector<std::string>& pieces);
-
 /// Numbers joined by ",". One that is not there reads as 0.
 class Numbers {
 public:
-    explicit Numbers(std::string_view text) { SplitString(text, ",", m_pieces); }
+    explicit Numbers(std::string_view text) { tools::SplitString(text, ",", m_pieces); }
 
     int32_t Int(size_t index) const;
     float Float(size_t index) const;

@@ -64,11 +64,7 @@ std::string FillText(std::string_view text, std::initializer_list<TextArgument> 
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
-    while (!text.empty()) {
-        const std::size_t length = std::min(text.find(separator), text.size());
-        if (length > 0) pieces.emplace_back(text.substr(0, length));
-        text.remove_prefix(std::min(length + 1, text.size()));
-    }
+    tools::SplitString(text, {&separator, 1}, pieces);
     return pieces;
 }
 
