@@ -4,7 +4,7 @@
 
 #include "API/LaunchSettings.h"
 #include "Boot/AlertController.h"
-#include "Boot/BootJson.h"
+#include "Module/Common/JsonNode.h"
 #include "Public/Tools.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
@@ -18,29 +18,29 @@ struct VersionFile {
     std::string storeUrl;
 };
 
-std::optional<oHostInfo> ReadServer(const Json::Value& entry) {
-    oHostInfo server;
-    std::string port;
-    if (!boot::ReadText(entry, "name", server.name) || !boot::ReadText(entry, "ip", server.ip) ||
-        !boot::ReadText(entry, "port", port)) {
-        return std::nullopt;
-    }
-    server.port = tools::StringAsInt(port.c_str());
-    return server;
+/// A member that is absent is the empty text; one of another type is nothing.
+std::optional<std::string> TextOrEmpty(const game::JsonNode& member) {
+    return member.Exists() ? member.Text() : std::string();
+}
+
+std::optional<oHostInfo> ReadServer(const game::JsonNode& entry) {
+    const auto name = TextOrEmpty(entry["name"]);
+    const auto ip = TextOrEmpty(entry["ip"]);
+    const auto port = TextOrEmpty(entry["port"]);
+    if (!entry.IsObject() || !name || !ip || !port) return std::nullopt;
+    return oHostInfo{.name = *name, .ip = *ip, .port = tools::StringAsInt(port->c_str())};
 }
 
 std::optional<VersionFile> ReadVersionFile(const std::string& text) {
-    const auto root = boot::ParseObject(text);
-    if (!root || !(*root)["ver"].isString()) return std::nullopt;
+    const auto root = game::JsonNode::Parse(text);
+    const auto version = root["ver"].Text();
+    const auto host = TextOrEmpty(root["host"]);
+    const auto storeUrl = TextOrEmpty(root["mainsite"]);
+    const game::JsonNode servers = root["server"];
+    if (!version || !host || !storeUrl || (servers.Exists() && !servers.IsArray())) return std::nullopt;
 
-    VersionFile file;
-    file.version = (*root)["ver"].asString();
-    if (!boot::ReadText(*root, "host", file.host) || !boot::ReadText(*root, "mainsite", file.storeUrl)) {
-        return std::nullopt;
-    }
-    const Json::Value& servers = (*root)["server"];
-    if (!servers.isArray() && !servers.isNull()) return std::nullopt;
-    for (const Json::Value& entry : servers) {
+    VersionFile file{.host = *host, .servers = {}, .version = *version, .storeUrl = *storeUrl};
+    for (const game::JsonNode& entry : servers.Items()) {
         const auto server = ReadServer(entry);
         if (!server) return std::nullopt;
         file.servers.push_back(*server);

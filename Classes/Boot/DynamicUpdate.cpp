@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Boot/BootJson.h"
+#include "Module/Common/JsonNode.h"
 #include "Public/Md5.h"
 #include "Public/Tools.h"
 #include "engine/io/Files.h"
@@ -21,13 +21,17 @@ struct Manifest {
 };
 
 std::optional<Manifest> ReadManifest(const std::string& text) {
-    const auto root = boot::ParseObject(text);
-    Manifest manifest;
-    if (!root || !boot::ReadText(*root, "version", manifest.version)) return std::nullopt;
-    const Json::Value& digests = (*root)["md5"];
-    if (!digests.isObject() && !digests.isNull()) return std::nullopt;
-    for (const std::string& name : digests.getMemberNames()) {
-        if (!boot::ReadText(digests, name, manifest.digests[name])) return std::nullopt;
+    const auto root = game::JsonNode::Parse(text);
+    const game::JsonNode version = root["version"];
+    const game::JsonNode digests = root["md5"];
+    if (!root.IsObject() || (version.Exists() && !version.Text()) || (digests.Exists() && !digests.IsObject())) {
+        return std::nullopt;
+    }
+    Manifest manifest{.version = version.Text().value_or(""), .digests = {}};
+    for (const auto& [name, value] : digests.Members()) {
+        const auto digest = value.Text();
+        if (!digest) return std::nullopt;
+        manifest.digests[name] = *digest;
     }
     return manifest;
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "API/ICore.h"
 #include "API/LaunchSettings.h"
+#include "AppDelegate.h"
 #include "Boot/CheckUpdate.h"
 #include "Boot/InitScene.h"
 #include "Public/Md5.h"
@@ -36,11 +38,15 @@ engine::Node* FindBelow(engine::Node* node, std::string_view name) {
 /// Runs the boot scene on the build's resources, up to where it would have the modules launched.
 class Boot : public testing::Test, private engine::Application {
 protected:
-    void Start(const std::string& updateUrl) {
+    void Configure(const std::string& updateUrl) const {
         engine::files().setWritableDirectory(m_data.string());
-        engine::files().appendSearchPath("res");
         tcore::GetLaunchSettings().updateUrl = updateUrl;
         CheckUpdate::setVersion(server::Server::AppVersion());
+    }
+
+    void Start(const std::string& updateUrl) {
+        Configure(updateUrl);
+        engine::files().appendSearchPath("res");
         launch({});
         Run(1s);
     }
@@ -171,6 +177,29 @@ TEST_F(Boot, ABrokenArchiveStopsItUntilTheNextStart) {
     EXPECT_EQ(Status(), "Disk error!!!");
     EXPECT_EQ(m_completions, 0);
     EXPECT_FALSE(engine::settings().flag("resInited"));
+}
+
+struct LaunchWatcher {
+    void Watch() { tcore::GetCore()->RegisterEvent(EVENT_APPLICATION_LAUNCHED, HANDLER(LaunchWatcher::OnLaunched)); }
+    void OnLaunched(tcore::ICore*) { ++launches; }
+    int launches = 0;
+};
+
+TEST_F(Boot, TheRealDelegateGoesFromAnEmptyFolderToTheLaunch) {
+    const server::Server server({.resources = m_packaged});
+    Configure(server.UpdateUrl());
+    LaunchWatcher watcher;
+    watcher.Watch();
+
+    AppDelegate& application = game::ApplicationInit();
+    ASSERT_TRUE(application.launch({.offscreen = true}));
+    for (auto time = 0ms; time < 1s && watcher.launches == 0; time += kFrame) {
+        ASSERT_TRUE(test::FinishPendingWork());
+        m_clock.Advance(kFrame);
+        application.frame(false);
+    }
+    EXPECT_EQ(watcher.launches, 1);
+    EXPECT_EQ(engine::files().fullPath("logo.png"), m_data / "res/logo.png");
 }
 
 /// A later start, against a server that answers whatever the test tells it to.
