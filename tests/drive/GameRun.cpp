@@ -1,0 +1,91 @@
+#include "tests/drive/GameRun.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "API/ICore.h"
+#include "API/ISceneLayer.h"
+#include "API/LaunchSettings.h"
+#include "AppDelegate.h"
+#include "Boot/CheckUpdate.h"
+#include "Public/MultiSys.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "server/Server.h"
+
+namespace drive {
+namespace {
+
+struct CheckLog {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+void RecordFailedCheck(const char* file, int line, const char* function, const char* message) {
+    std::ostringstream text;
+    text << std::filesystem::path(file).filename().string() << ':' << line << ": " << function << ": " << message;
+    auto& log = engine::immortal<CheckLog>();
+    const std::lock_guard lock(log.mutex);
+    log.lines.push_back(text.str());
+}
+
+std::string ReadyScene() {
+    const tcore::ISceneLayer* layer = tcore::GetCore()->GetCurrentSceneLayer();
+    const bool ready = layer && layer->isRunning() && !layer->IsLoading() && !engine::director().isSwitchingScene();
+    return ready ? layer->GetSceneName() : "";
+}
+
+/// A server of another process tells the time by the system's clock.
+std::chrono::microseconds StartTime(const RunOptions& options) {
+    if (options.updateUrl.empty()) return test::SteppedClock::kDefaultStart;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
+GameRun::GameRun(const RunOptions& options)
+    : m_clock(StartTime(options)),
+      m_driver(game::ApplicationInit(), m_clock, {.readyScene = ReadyScene, .pump = [this] { Pump(); }}) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    tlib::SetCheckHook(RecordFailedCheck);
+    const std::filesystem::path data = options.data.empty() ? m_temporary.Path() : absolute(options.data);
+    engine::files().setPackageRoot(test::BuildDir().string());
+    engine::files().setWritableDirectory(data.string());
+
+    if (options.updateUrl.empty()) StartServer(options.server, data / "server");
+    std::string& updateUrl = tcore::GetLaunchSettings().updateUrl;
+    updateUrl = m_server ? m_server->UpdateUrl() : options.updateUrl;
+    if (!updateUrl.ends_with('/')) updateUrl += '/';
+    CheckUpdate::setVersion(server::Server::AppVersion().c_str());
+
+    if (!engine::Application::instance()->launch(
+            {.width = options.width, .height = options.height, .offscreen = true})) {
+        throw std::runtime_error("the game could not be launched");
+    }
+}
+
+GameRun::~GameRun() {
+    engine::director().setWindow(nullptr);
+}
+
+std::vector<std::string> GameRun::FailedChecks() const {
+    auto& log = engine::immortal<CheckLog>();
+    const std::lock_guard lock(log.mutex);
+    return log.lines;
+}
+
+void GameRun::StartServer(server::Options options, const std::filesystem::path& data) {
+    options.resources = test::BuildDir() / "res";
+    options.data = data;
+    m_server = std::make_unique<server::Server>(options);
+}
+
+void GameRun::Pump() {
+    if (m_server) return;
+    const std::chrono::microseconds gameTime(m_clock.microseconds());
+    std::this_thread::sleep_until(std::chrono::system_clock::time_point(gameTime));
+}
+
+}  // namespace drive

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/Options.h"
+#include "tests/drive/Driver.h"
+#include "tests/support/Paths.h"
+
+namespace server {
+class Server;
+}
+
+namespace drive {
+
+struct RunOptions {
+    /// Of the window, in pixels.
+    int width = 1280;
+    int height = 720;
+    /// Where the game and its practice server keep their files; when empty, in a temporary folder.
+    std::filesystem::path data = {};
+    /// Of a server that is already running, at whose pace time then passes. When empty the run has its own.
+    std::string updateUrl = {};
+    /// For the run's own server; its folders are filled in.
+    server::Options server = {};
+};
+
+/// The real game from its boot, without a display, with a practice server and a driver to play it. The game's modules
+/// live as long as the process, so a process has one run. Throws `std::runtime_error` when it cannot start.
+class GameRun {
+public:
+    explicit GameRun(const RunOptions& options = {});
+    ~GameRun();
+
+    Driver& Player() { return m_driver; }
+    /// Only for a run that has its own.
+    server::Server& Server() { return *m_server; }
+    /// One line for each check of the game that has failed so far.
+    std::vector<std::string> FailedChecks() const;
+
+private:
+    void StartServer(server::Options options, const std::filesystem::path& data);
+    void Pump();
+
+    test::TempDir m_temporary;
+    test::SteppedClock m_clock;
+    std::unique_ptr<server::Server> m_server;
+    Driver m_driver;
+};
+
+}  // namespace drive

@@ -1,0 +1,89 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "tests/drive/GameRun.h"
+#include "tests/drive/Script.h"
+
+namespace {
+
+constexpr int kWrongUsage = 2;
+constexpr int kLargestWindowSide = 8192;
+constexpr std::string_view kOptionsMark = "# options:";
+
+void ReadSize(const std::string& text, drive::RunOptions& options) {
+    std::istringstream in(text);
+    char separator = 0;
+    in >> options.width >> separator >> options.height;
+    const auto [least, most] = std::minmax(options.width, options.height);
+    if (in.fail() || !in.eof() || separator != 'x' || least < 1 || most > kLargestWindowSide) {
+        throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+    }
+}
+
+void DeclareOptions(CLI::App& app, drive::RunOptions& options) {
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Of the window, in pixels")
+        ->type_name("WxH");
+    app.add_option("--data", options.data, "The game's folder; without it, a temporary one")->type_name("DIR");
+    app.add_option("--update-url", options.updateUrl, "Play against this server, in real time")->type_name("URL");
+    app.add_option_function<std::string>(
+           "--preset",
+           [&options](const std::string& name) {
+               options.server.preset = name == "veteran" ? server::Preset::Veteran : server::Preset::Fresh;
+           },
+           "What a new account starts with")
+        ->check(CLI::IsMember({"fresh", "veteran"}));
+    app.add_option("--battle-seconds", options.server.battleSeconds, "The length of every battle")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.server.seed, "Makes the server's chance repeat itself");
+}
+
+void ReadOptionsOfScript(const std::string& script, drive::RunOptions& options) {
+    if (!script.starts_with(kOptionsMark)) return;
+    CLI::App app;
+    DeclareOptions(app, options);
+    app.parse(script.substr(kOptionsMark.size(), script.find('\n') - kOptionsMark.size()));
+}
+
+int Play(const std::string& script, const drive::RunOptions& options) {
+    drive::GameRun run(options);
+    int status = EXIT_SUCCESS;
+    try {
+        drive::RunScript(run.Player(), script, std::cout);
+    } catch (const drive::Failure& failure) {
+        std::cout << failure.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    const std::vector<std::string> checks = run.FailedChecks();
+    for (const std::string& check : checks) std::cout << check << '\n';
+    std::cout << "failed checks: " << checks.size() << std::endl;
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Tank Battle by a script, without a display.", "tank-drive");
+    drive::RunOptions options;
+    std::string scriptFile;
+    try {
+        DeclareOptions(app, options);
+        app.add_option("SCRIPT", scriptFile, "One command a line")->required()->check(!CLI::ExistingDirectory);
+        app.parse(argc, argv);
+        std::ifstream file(scriptFile);
+        if (!file) throw CLI::FileError::Missing(scriptFile);
+        const std::string script(std::istreambuf_iterator<char>(file), {});
+        ReadOptionsOfScript(script, options);
+        app.parse(argc, argv);  // again, since the command line overrules the script
+        return Play(script, options);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "tank-drive: " << error.what() << '\n';
+        return kWrongUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "tank-drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
