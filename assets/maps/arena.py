@@ -5,10 +5,10 @@ import random
 
 from maps import scenery
 from tools import svg, tilemap
-from tools.palette import ENEMY, INK, WHITE
+from tools.palette import ACTION, ENEMY, INK
 from tools.tilemap import BLEED, TILE
 
-GROUND, PATCH, LIQUID, WALL, BREAKABLE, OBSTACLE, COVER, RAMPART, OUTSIDE = ".,~#=o*@ "
+GROUND, PATCH, LIQUID, WALL, BREAKABLE, OBSTACLE, COVER, PROP, RAMPART, OUTSIDE = ".,~#=o*+@ "
 STOPS_MISSILES = WALL + BREAKABLE + OBSTACLE + RAMPART + OUTSIDE
 STOPS_TANKS = STOPS_MISSILES + LIQUID
 SPAWNS = {
@@ -21,11 +21,13 @@ SPAWNS = {
     "E": ("elite", {}),
     "X": ("boss", {}),
     "e": ("enemy", {}),
-    "+": ("prop", {}),
+    PROP: ("prop", {}),
 }
 WILDS = 4  # cells beyond the rampart, which the engine repeats outwards
 _AROUND = [(right, down) for down in (-1, 0, 1) for right in (-1, 0, 1)]
 _SPECK_SHARE = 0.22
+_RIPPLE_SHARE = 0.5
+_OPEN_WATER = 6  # of the nine cells around one
 _OTHER_CAMP = str.maketrans("12AB", "21BA")
 
 
@@ -52,6 +54,10 @@ def _framed(rows, mark, width):
 
 def _centred(drawing, right=0, down=0, scale=1):
     return svg.group(drawing, x=(right + 0.5) * TILE, y=(down + 0.5) * TILE, scale=scale)
+
+
+def _middle(cells):
+    return [sum(axis) / len(cells) for axis in zip(*cells)]
 
 
 def _flood(start, belongs):
@@ -91,7 +97,7 @@ class Arena:
         tmx.layer("bulletlayer", lambda *cell: self._at(*cell) in STOPS_MISSILES and blocked, visible=False)
         for mark, cells in self._spawns():
             kind, numbers = SPAWNS[mark]
-            tmx.spawn(kind, *(sum(axis) / len(cells) for axis in zip(*cells)), **numbers)
+            tmx.spawn(kind, *_middle(cells), **numbers)
         tmx.write(out, name)
 
     def _at(self, column, row):
@@ -136,14 +142,16 @@ class Arena:
         coats = [
             (tilemap.fill(theme.ground[(column + row) % 2]), theme.specks),
             (_shore(patch, theme.patch, 0.42, 0.54), theme.patch_specks),
-            (_shore(liquid, theme.liquid, 0.3, 0.46, INK), [scenery.ripples(theme.liquid.light)]),
+            (_shore(liquid, theme.liquid, 0.3, 0.46, INK), [""]),
         ]
         # Leaving out what is covered keeps the number of different tiles down.
         coats = coats[2 if len(liquid) == len(_AROUND) else 1 if len(patch) == len(_AROUND) else 0 :]
         drawing = "".join(coat for coat, _ in coats)
-        if mark == "+":
-            return drawing + _centred(scenery.pad(WHITE))
+        if mark == PROP:
+            return drawing + _centred(scenery.pad(ACTION), *_middle(self._near(column, row, PROP)))
         dice = random.Random(f"{column} {row}")
+        if mark == LIQUID and len(liquid) >= _OPEN_WATER and dice.random() < _RIPPLE_SHARE:
+            return drawing + _centred(scenery.ripples(theme.liquid.light))
         if not any(coat for coat, _ in coats[1:]) and dice.random() < _SPECK_SHARE:
             return drawing + _centred(dice.choice(coats[0][1]))
         return drawing

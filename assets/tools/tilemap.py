@@ -7,7 +7,8 @@ from tools import svg
 
 TILE = 96
 # Each drawing is kept this far beyond its tile, so that filtering at the tile's edge finds the right colours.
-BLEED = 2
+# With it a tile covers whole blocks of 8 pixels, by which the engine tells what needs no blending.
+BLEED = 4
 _PITCH = TILE + 2 * BLEED
 _CONTOUR_STEPS = 10
 

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <map>
+
+#include "API/ITimer.h"
 #include "Module/Interface/IResource.h"
-#include "engine/scene/ParticleSystem.h"
 
 namespace game {
 
-class Resource final : public IResource {
+/// The nodes that will be taken off their parents within 100 ms.
+extern std::vector<engine::Ref<engine::Node>>& g_recover_list;
+
+class Resource final : public IResource, public tcore::ITimer {
 public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
 
-    LoadedResource Load(int, const std::vector<engine::Vec2>&) override { return {}; }
-    engine::Ref<engine::ParticleSystem> LoadParticle(const std::string&) override { return nullptr; }
-    engine::Ref<ISpine> LoadSpine(const std::string&) override { return nullptr; }
-    std::string GetResourceTexturePath(int) override { return {}; }
+    LoadedResource Load(int id, const std::vector<engine::Vec2>& points) override;
+    engine::Ref<engine::ParticleSystem> LoadParticle(const std::string& file) override;
+    engine::Ref<ISpine> LoadSpine(const std::string& name) override;
+    std::string GetResourceTexturePath(int id) override;
+
+    void OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long nowMs) override;
+
+private:
+    engine::Ref<ISpine> LoadPlaying(const std::string& name, const std::string& action, bool loop);
+    engine::Ref<engine::Node> CreateLight(const std::vector<engine::Vec2>& points);
+
+    std::map<const engine::Node*, engine::Ref<engine::Node>> m_lightnings;
 };
 
 }  // namespace game

@@ -1,0 +1,105 @@
+#include "engine/scene/Skeleton.h"
+
+#include "tests/engine/scene/ResourceFileTest.h"
+
+namespace test {
+namespace {
+
+using engine::Skeleton;
+
+const std::string kAtlas = "red 2 2 12 12 0 -10 60 20\ngreen 18 2 12 12 0 -10 60 20\nblue 34 2 12 12 0 -10 60 20\n";
+const std::string kJson = R"({
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10}],
+    "slots": [{"name": "gun", "bone": "arm", "picture": "red"}],
+    "skins": [{"name": "moss", "pictures": {"red": "green"}}],
+    "animations": [
+        {"name": "slide", "duration": 1, "timelines": [
+            {"bone": "arm", "property": "x", "keys": [[0, 0], [1, 100]]},
+            {"bone": "arm", "property": "y", "keys": [[0, 0], [1, 100, "in"]]}]},
+        {"name": "kick", "duration": 0.25, "timelines": [
+            {"bone": "arm", "property": "x", "keys": [[0, -5]]},
+            {"slot": "gun", "property": "alpha", "keys": [[0, 1], [0.25, 0.5]]},
+            {"slot": "gun", "property": "picture", "keys": [[0, "red"], [0.2, "blue"]]}]}]})";
+
+class SkeletonTest : public ResourceFileTest {
+protected:
+    engine::Ref<Skeleton> Load(const std::string& json = kJson, const std::string& atlas = kAtlas) {
+        const std::string name = "rig" + std::to_string(++m_count);
+        m_folder.Write(name + ".json", json);
+        m_folder.Write(name + ".atlas", atlas);
+        WriteSquares(name + ".png");
+        return Skeleton::load(m_folder.Path() / name);
+    }
+
+    static engine::Vec2 Arm(Skeleton& skeleton) {
+        skeleton.pose();
+        return skeleton.findBone("arm")->transform().origin;
+    }
+
+    int m_count = 0;
+};
+
+TEST_F(SkeletonTest, AHigherTrackWinsOnlyWhatItMovesAndUntilItIsCleared) {
+    const auto skeleton = Load();
+    skeleton->play(2, "kick", false);
+    skeleton->play(0, "slide", true);
+    EXPECT_FALSE(skeleton->play(0, "dance", true));
+    skeleton->advance(1.5f);
+    EXPECT_EQ(Arm(*skeleton), engine::Vec2(5, 25));
+    skeleton->clearTrack(2);
+    EXPECT_EQ(Arm(*skeleton), engine::Vec2(60, 25));
+}
+
+TEST_F(SkeletonTest, ReportsEachEndOnceEvenWhenTheHandlerChangesTheTracks) {
+    const auto skeleton = Load();
+    std::vector<std::string> ended;
+    skeleton->setCompletionHandler([&](const engine::TrackEntry& entry) {
+        ended.emplace_back(entry.animation);
+        if (ended.size() == 1) skeleton->play(0, "slide", true);
+    });
+    skeleton->play(1, "kick", false);
+    for (int step = 0; step < 10; ++step) skeleton->advance(0.25f);
+    EXPECT_THAT(ended, testing::ElementsAre("kick", "slide", "slide"));
+}
+
+TEST_F(SkeletonTest, DrawsTurnedBonesSkinsAndKeyedSlots) {
+    Skeleton* skeleton = m_screen.Add(Load(), {100, 100});
+    skeleton->findBone("arm")->setRotation(90);
+    skeleton->setSkin("moss");
+    m_screen.Draw();
+    EXPECT_THAT(m_screen.At(110, 150), LooksLike(kGreen));
+    EXPECT_THAT(m_screen.At(150, 100), LooksLike(engine::kBlack));
+    EXPECT_NEAR(skeleton->poseBounds().size.height, 60, 0.01);
+
+    skeleton->play(0, "kick", false);
+    skeleton->advance(1);
+    m_screen.Draw();
+    EXPECT_THAT(m_screen.At(100, 150), LooksLike({0, 0, 128}));
+    EXPECT_EQ(skeleton->findBone("arm")->rotation(), 90);
+}
+
+TEST_F(SkeletonTest, RefusesBrokenFiles) {
+    const Damage damages[] = {
+        {"]}]}]}", "", "not JSON"},
+        {"10", std::string(5000, '['), "nested"},
+        {"10", "1e30", "bad number"},
+        {R"("parent": "root")", R"("parent": "arm")", "unknown bone"},
+        {R"({"name": "root"})", "7", "expected an object"},
+        {R"("green")", R"("gold")", "unknown picture"},
+        {"[[0, -5]]", "[]", "no keys"},
+        {"[[0, -5]]", "[[1, 0], [0, 0]]", "out of order"},
+        {"[[0, -5]]", "[[0]]", "a time and a value"},
+        {R"("alpha")", R"("x")", "unknown slot property"},
+    };
+    for (const Damage& damage : damages) {
+        EXPECT_FALSE(Load(damage.Of(kJson)));
+        ExpectRefusal(".json", damage.fault);
+    }
+    for (const Damage& damage : {Damage{"34", "40", "outside"}, Damage{"34", "nan", "bad number"}}) {
+        EXPECT_FALSE(Load(kJson, damage.Of(kAtlas)));
+        ExpectRefusal(".atlas", damage.fault);
+    }
+}
+
+}  // namespace
+}  // namespace test
