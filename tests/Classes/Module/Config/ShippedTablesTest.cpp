@@ -171,7 +171,7 @@ TEST_F(ShippedTables, EveryIdPointsAtARecord) {
     for (const Link& link : kLinks) {
         ForEachPiece(link, [&](const std::string& piece) {
             std::vector<std::string> ids;
-            SplitString(piece, ",", ids);
+            tools::SplitString(piece, ",", ids);
             for (const std::string& id : ids) {
                 if (std::stoi(id) >= 0) ExpectId(link.target, std::stoi(id));
             }
