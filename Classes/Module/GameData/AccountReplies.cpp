@@ -1,5 +1,6 @@
 #include "Module/GameData/AccountReplies.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -92,9 +93,10 @@ void StoreSlots(const JsonNode& value, Account& account) {
 
 void StorePlans(const JsonNode& value, Account& account) {
     for (const auto& [plan, slots] : value.Members()) {
-        if (!slots.IsArray()) continue;
+        int id = 0;
+        if (!slots.IsArray() || std::from_chars(plan.data(), plan.data() + plan.size(), id).ec != std::errc()) continue;
         const auto chipBySlot = ReadPairs(slots, "slot_id", "chip_id");
-        account.plans.AddPlan(tools::StringAsInt(plan.c_str()), {chipBySlot.begin(), chipBySlot.end()});
+        account.plans.AddPlan(id, {chipBySlot.begin(), chipBySlot.end()});
     }
 }
 

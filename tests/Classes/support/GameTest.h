@@ -54,6 +54,9 @@ protected:
     bool m_clockWaitsForWork = true;
 
 private:
+    friend class FakeGameServer;
+    friend class FakeWebApi;
+
     struct BareApplication : engine::Application {
         bool onLaunch() override { return true; }
     };
