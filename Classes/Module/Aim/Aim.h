@@ -9,6 +9,10 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    IObject* GetTarget() override { return {}; }
+    void CancelTarget() override {}
+    int GetAngleToTarget() override { return {}; }
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    IObject* GetBattle() override { return {}; }
+    void SetBattleID(long long) override {}
 };
 
 }  // namespace game

@@ -9,6 +9,13 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    void InitMinimap() override {}
+    void ReleaseMinimap() override {}
+    void InsertShower(IObject*, eMiniShowType) override {}
+    void Show(IObject*) override {}
+    void Hide(IObject*) override {}
+    void ShowVendetta(IObject*) override {}
 };
 
 }  // namespace game
