@@ -7,26 +7,17 @@ BAR_WIDTH, BAR_HEIGHT = 1520, 76
 HEAVY = 8
 
 
-def _box(x, y, width, height, radius):
-    right, bottom = x + width, y + height
-    corner = f"A{radius} {radius} 0 0 1"
-    return (
-        f"M{x + radius} {y}H{right - radius}{corner} {right} {y + radius}V{bottom - radius}{corner} {right - radius} "
-        f"{bottom}H{x + radius}{corner} {x} {bottom - radius}V{y + radius}{corner} {x + radius} {y}Z"
-    )
-
-
 def _gun():
     flash = svg.star(372, 0, 74, FIRE, 8, 0.55, HEAVY) + svg.star(372, 0, 44, FIRE.light, 8, 0.55, 0)
-    barrel = svg.shaded(_box(40, -19, 250, 38, 4), SILVER, 10, HEAVY)
-    sleeve = svg.shaded(_box(50, -29, 76, 58, 10), ALLY, 10, HEAVY)
-    return flash + barrel + sleeve + svg.shaded(_box(266, -31, 58, 62, 12), STEEL, 10, HEAVY)
+    barrel = svg.shaded(svg.box_data(40, -19, 250, 38, 4), SILVER, 10, HEAVY)
+    sleeve = svg.shaded(svg.box_data(50, -29, 76, 58, 10), ALLY, 10, HEAVY)
+    return flash + barrel + sleeve + svg.shaded(svg.box_data(266, -31, 58, 62, 12), STEEL, 10, HEAVY)
 
 
 def _tank():
     """From the side, firing to the upper right."""
     flag = svg.polygon([(-84, -224), (-168, -198), (-84, -172)], ENEMY, HEAVY) + svg.line("M-84-228V-120", INK, 10)
-    hatch = svg.shaded(_box(-48, -158, 88, 44, 14), STEEL, 8, HEAVY)
+    hatch = svg.shaded(svg.box_data(-48, -158, 88, 44, 14), STEEL, 8, HEAVY)
     turret = svg.shaded("M-140 -14L-120-104Q-114-132-84-132H46Q80-132 92-102L122-14Z", ALLY, 16, HEAVY)
     tracks = svg.rect(-250, 36, 500, 124, TRACK, 62, HEAVY)
     wheels = [
@@ -54,7 +45,8 @@ def _wing():
     return svg.group(feathers)
 
 
-def _logo():
+def logo():
+    """About 1100 x 700, centred on the origin."""
     banner = svg.shaded("M-520 126H520L486 290H-486Z", ENEMY, 12, HEAVY + 2)
     emblem = (
         svg.group(_wing(), svg.group(_wing(), scale=(-1, 1)), y=-50)
@@ -63,7 +55,7 @@ def _logo():
         + banner
         + svg.title(0, 202, "TANK BATTLE", 136, ACTION)
     )
-    return svg.document(1140, 740, svg.group(svg.with_shadow(emblem, y=14, blur=6), y=-18), centred=True)
+    return svg.group(svg.with_shadow(emblem, y=14, blur=6), y=-18)
 
 
 def _bar(*shapes):
@@ -71,7 +63,7 @@ def _bar(*shapes):
 
 
 def build(out):
-    out.picture("logo.png", _logo())
+    out.picture("logo.png", svg.document(1140, 740, logo(), centred=True))
     out.picture("img_loading_bg.png", _bar(svg.rect(3, 3, BAR_WIDTH - 6, BAR_HEIGHT - 6, TEXT, 35, 5)))
-    fill = svg.shaded(_box(11, 11, BAR_WIDTH - 22, BAR_HEIGHT - 22, 27), ACTION, 6, 0)
+    fill = svg.shaded(svg.box_data(11, 11, BAR_WIDTH - 22, BAR_HEIGHT - 22, 27), ACTION, 6, 0)
     out.picture("img_loading.png", _bar(fill))

@@ -59,6 +59,12 @@ def group(*children, x=0, y=0, rotate=0, scale=1, **attributes):
     return element("g", *children, transform=transform, **attributes)
 
 
+def mirrored(*children, scale=(-1, 1)):
+    """The children and their mirror image: left and right, or with `scale=(1, -1)` above and below."""
+    content = _join(children)
+    return group(content, scale=scale) + content
+
+
 def _shape(tag, fill, outline, attributes):
     if outline:
         attributes = {"stroke": INK, "stroke_width": outline, "stroke_linejoin": "round", **attributes}
@@ -84,6 +90,21 @@ def path(data, fill, outline=OUTLINE, **attributes):
 def path_data(points):
     """The closed path through (x, y) points."""
     return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z"
+
+
+def box_data(x, y, width, height, radius=0):
+    """The path of a rectangle with round corners."""
+    corner = f"a{radius:g} {radius:g} 0 0 1"
+    across, down = width - 2 * radius, height - 2 * radius
+    return (
+        f"M{x + radius:g} {y:g}h{across:g}{corner} {radius:g} {radius:g}v{down:g}{corner} {-radius:g} {radius:g}"
+        f"h{-across:g}{corner} {-radius:g} {-radius:g}v{-down:g}{corner} {radius:g} {-radius:g}Z"
+    )
+
+
+def circle_data(x, y, radius):
+    half = f"a{radius:g} {radius:g} 0 1 0"
+    return f"M{x - radius:g} {y:g}{half} {2 * radius:g} 0{half} {-2 * radius:g} 0Z"
 
 
 def polygon(points, fill, outline=OUTLINE, **attributes):

@@ -22,19 +22,6 @@ def _stroke(data, colour, width=16):
     return svg.line(data, colour.dark, width, OUTLINE) + svg.group(svg.line(data, colour, width - 4), y=-2)
 
 
-def _round(x, y, radius):
-    return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
-
-
-def _box(x, y, width, height, radius):
-    corner = f"a{radius} {radius} 0 0 1"
-    across, down = width - 2 * radius, height - 2 * radius
-    return (
-        f"M{x + radius} {y}h{across}{corner} {radius} {radius}v{down}{corner} {-radius} {radius}"
-        f"h{-across}{corner} {-radius} {-radius}v{-down}{corner} {radius} {-radius}Z"
-    )
-
-
 def sparkle(x, y, radius):
     return svg.star(x, y, radius, WHITE, points=4, inner=0.3, outline=0)
 
@@ -42,7 +29,7 @@ def sparkle(x, y, radius):
 @_icon
 def gold(colour=ACTION):
     face = svg.circle(0, 0, 29, colour.light, 0, stroke=colour.dark, stroke_width=4)
-    return _solid(_round(0, 0, 44), colour) + face + svg.star(0, 1, 20, colour.dark, outline=0)
+    return _solid(svg.circle_data(0, 0, 44), colour) + face + svg.star(0, 1, 20, colour.dark, outline=0)
 
 
 @_icon
@@ -61,7 +48,7 @@ def diamond(colour=RARE):
 def chip(colour=GOOD):
     pins = "".join(f"M{offset} -43V43M-43 {offset}H43" for offset in (-18, 0, 18))
     core = svg.rect(-16, -16, 32, 32, colour.light, 6, 4)
-    return svg.line(pins, ACTION, 7, 4) + _solid(_box(-34, -34, 68, 68, 12), colour) + core
+    return svg.line(pins, ACTION, 7, 4) + _solid(svg.box_data(-34, -34, 68, 68, 12), colour) + core
 
 
 @_icon
@@ -78,7 +65,7 @@ def star_empty():
 def lock(colour=ACTION):
     keyhole = svg.circle(0, 12, 8, INK, 0) + svg.line("M0 14V28", INK, 7)
     shackle = svg.line("M-20-4V-20a20 20 0 0 1 40 0V-4", SILVER, 10, OUTLINE)
-    return shackle + _solid(_box(-36, -10, 72, 55, 12), colour) + keyhole
+    return shackle + _solid(svg.box_data(-36, -10, 72, 55, 12), colour) + keyhole
 
 
 @_icon
@@ -145,18 +132,18 @@ def refresh(colour=WHITE):
 def gear(colour=WHITE):
     tooth = ((34, -17), (46, -10), (46, 10), (34, 17))
     rim = [svg.polar(radius, turn + offset) for turn in range(0, 360, 45) for radius, offset in tooth]
-    return _solid(svg.path_data(rim) + _round(0, 0, 15), colour, 5)
+    return _solid(svg.path_data(rim) + svg.circle_data(0, 0, 15), colour, 5)
 
 
 @_icon
 def mail(colour=TEXT):
     flap = svg.line("M-41-27L0 8L41-27", INK, OUTLINE)
-    return _solid(_box(-45, -33, 90, 66, 9), colour) + flap + svg.circle(0, 7, 10, ENEMY)
+    return _solid(svg.box_data(-45, -33, 90, 66, 9), colour) + flap + svg.circle(0, 7, 10, ENEMY)
 
 
 @_icon
 def friend(colour=ALLY):
-    return _solid("M-38 43Q-38 3 0 3T38 43Z", colour) + _solid(_round(0, -21, 22), colour)
+    return _solid("M-38 43Q-38 3 0 3T38 43Z", colour) + _solid(svg.circle_data(0, -21, 22), colour)
 
 
 @_icon
@@ -169,13 +156,13 @@ def team(colour=ALLY):
 def trophy(colour=ACTION):
     handles = svg.line("M-26-30H-42Q-43-2-18 2M26-30H42Q43-2 18 2", colour.dark, 6, 4)
     cup = _solid("M-29-43H29V-16Q29 10 7 15V30H-7V15Q-29 10-29-16Z", colour)
-    return handles + cup + _solid(_box(-25, 28, 50, 17, 5), BRICK, 4) + svg.star(0, -16, 14, WHITE, outline=0)
+    return handles + cup + _solid(svg.box_data(-25, 28, 50, 17, 5), BRICK, 4) + svg.star(0, -16, 14, WHITE, outline=0)
 
 
 @_icon
 def gift(colour=ENEMY):
     bow = svg.path("M0-22Q-34-20-28-39Q-16-54 0-22Q16-54 28-39Q34-20 0-22Z", ACTION, OUTLINE)
-    box = _solid(_box(-35, -6, 70, 51, 7), colour) + _solid(_box(-43, -23, 86, 23, 6), colour, 4)
+    box = _solid(svg.box_data(-35, -6, 70, 51, 7), colour) + _solid(svg.box_data(-43, -23, 86, 23, 6), colour, 4)
     return bow + box + svg.rect(-9, -23, 18, 68, ACTION)
 
 
@@ -189,13 +176,13 @@ def chest(colour=BRICK, trim=ACTION):
 
 @_icon
 def clock(colour=ALLY):
-    return _solid(_round(0, 0, 44), colour) + svg.circle(0, 0, 31, TEXT) + svg.line("M0-19V1L14 10", INK, 7)
+    return _solid(svg.circle_data(0, 0, 44), colour) + svg.circle(0, 0, 31, TEXT) + svg.line("M0-19V1L14 10", INK, 7)
 
 
 @_icon
 def microphone(colour=WHITE):
     stand = svg.line("M-29-4Q-29 27 0 27T29-4M0 28V42M-16 43H16", colour.dark, 7, 4)
-    return stand + _solid(_box(-17, -46, 34, 60, 17), colour)
+    return stand + _solid(svg.box_data(-17, -46, 34, 60, 17), colour)
 
 
 @_icon
@@ -233,13 +220,13 @@ def warning(colour=ACTION):
 
 @_icon
 def share(colour=WHITE):
-    knots = (_solid(_round(x, y, 15), colour, 4) for x, y in ((-28, 0), (26, -29), (26, 29)))
+    knots = (_solid(svg.circle_data(x, y, 15), colour, 4) for x, y in ((-28, 0), (26, -29), (26, 29)))
     return svg.line("M26-29L-28 0L26 29", colour.dark, 8, 4) + svg.group(knots)
 
 
 @_icon
 def search(colour=WHITE):
-    lens = _solid(_round(-10, -10, 33), colour, 4) + svg.circle(-10, -10, 21, ALLY.light)
+    lens = _solid(svg.circle_data(-10, -10, 33), colour, 4) + svg.circle(-10, -10, 21, ALLY.light)
     return _stroke("M14 14L36 36", colour, 15) + lens + svg.line("M-22-12Q-21-21-12-22", WHITE, 5)
 
 
@@ -290,7 +277,7 @@ def swords(colour=SILVER):
 
 @_icon
 def crosshair(colour=WHITE):
-    return svg.line(_round(0, 0, 29) + "M0-43V-17M0 43V17M-43 0H-17M43 0H17", colour, 8, 4)
+    return svg.line(svg.circle_data(0, 0, 29) + "M0-43V-17M0 43V17M-43 0H-17M43 0H17", colour, 8, 4)
 
 
 @_icon
@@ -302,13 +289,13 @@ def flag(colour=ENEMY):
 @_icon
 def tasks(colour=BRICK):
     ticks = (svg.line(f"M-18 {y}l5 5l8-10", GOOD.dark, 5) + svg.line(f"M4 {y}H18", STEEL, 5) for y in (-12, 5, 22))
-    board = _solid(_box(-37, -39, 74, 85, 10), colour, 4) + svg.rect(-27, -29, 54, 65, TEXT, 4, 0)
+    board = _solid(svg.box_data(-37, -39, 74, 85, 10), colour, 4) + svg.rect(-27, -29, 54, 65, TEXT, 4, 0)
     return board + svg.group(ticks) + svg.rect(-16, -47, 32, 17, SILVER, 6)
 
 
 @_icon
 def calendar(colour=ENEMY):
-    page = _solid(_box(-41, -36, 82, 79, 10), TEXT) + svg.path("M-41-12V-26Q-41-36-31-36H31Q41-36 41-26V-12Z", colour)
+    page = _solid(svg.box_data(-41, -36, 82, 79, 10), TEXT) + svg.path("M-41-12V-26Q-41-36-31-36H31Q41-36 41-26V-12Z", colour)
     return page + svg.line("M-20-43V-29M20-43V-29", SILVER, 6, 4) + svg.star(0, 15, 20, ACTION, outline=3)
 
 
@@ -318,7 +305,7 @@ def shop(colour=ENEMY):
         svg.path(f"M{x * 0.8} -38h14.4L{x + 18} -8a9 10 0 0 1-18 0Z", TEXT if index % 2 else colour)
         for index, x in enumerate(range(-45, 45, 18))
     )
-    front = _solid(_box(-37, -12, 74, 53, 6), ACTION) + svg.rect(-26, 11, 20, 30, BRICK.dark)
+    front = _solid(svg.box_data(-37, -12, 74, 53, 6), ACTION) + svg.rect(-26, 11, 20, 30, BRICK.dark)
     return front + svg.rect(4, 11, 22, 17, ALLY.light) + svg.group(stripes)
 
 
@@ -339,7 +326,7 @@ def pencil(colour=ACTION):
 
 @_icon
 def trash(colour=SILVER):
-    lid = svg.line("M-11-32V-42H11V-32", colour, 5, 4) + _solid(_box(-38, -33, 76, 16, 6), colour, 3)
+    lid = svg.line("M-11-32V-42H11V-32", colour, 5, 4) + _solid(svg.box_data(-38, -33, 76, 16, 6), colour, 3)
     return _solid("M-31-20H31L25 44H-25Z", colour) + svg.line("M-11-4V29M11-4V29", INK, 5) + lid
 
 
