@@ -67,7 +67,7 @@ Record ReadXml(const std::filesystem::path& file) {
 }
 
 Table::Table(const std::filesystem::path& resources, const std::string& name, std::string_view key)
-    : m_records(ReadXml(resources / "config" / (name + ".xml")).children) {
+    : m_name(name), m_records(ReadXml(resources / "config" / (name + ".xml")).children) {
     std::erase_if(m_records, [&name](const Record& record) { return record.element != name; });
     for (size_t index = 0; index < m_records.size(); ++index) m_indexById.emplace(m_records[index].Int(key), index);
 }
@@ -75,6 +75,11 @@ Table::Table(const std::filesystem::path& resources, const std::string& name, st
 const Record* Table::Find(int id) const {
     const auto found = m_indexById.find(id);
     return found == m_indexById.end() ? nullptr : &m_records[found->second];
+}
+
+const Record& Table::At(int id) const {
+    if (const Record* record = Find(id)) return *record;
+    throw std::runtime_error(m_name + ".xml has no record " + std::to_string(id));
 }
 
 }  // namespace server

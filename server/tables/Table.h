@@ -39,12 +39,15 @@ public:
 
     /// Null when there is none.
     const Record* Find(int id) const;
+    /// For an id that must be there. Throws `std::runtime_error` when it is not.
+    const Record& At(int id) const;
 
     const std::vector<Record>& Records() const { return m_records; }
     auto begin() const { return m_records.begin(); }
     auto end() const { return m_records.end(); }
 
 private:
+    std::string m_name;
     std::vector<Record> m_records;
     std::map<int, size_t> m_indexById;
 };
