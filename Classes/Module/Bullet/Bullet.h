@@ -9,6 +9,8 @@ public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
+
+    void RecoverBullet(long long) override {}
 };
 
 }  // namespace game
