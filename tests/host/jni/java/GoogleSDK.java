@@ -1,0 +1,5 @@
+package cn.ostrevan.varlowen;
+
+final class GoogleSDK {
+    static native void onGoogleLoginResponse(String code);
+}

@@ -1,0 +1,5 @@
+package cn.ostrevan.varlowen;
+
+final class QQSDK {
+    static native void onLoginResponse(String code);
+}
