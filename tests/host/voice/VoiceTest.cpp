@@ -43,7 +43,7 @@ protected:
     }
 
     std::optional<server::Server> m_server{
-        {.resources = test::BuildDir() / "res", .data = m_writable.Path() / "server"}};
+        std::in_place, server::Options{.resources = test::BuildDir() / "res", .data = m_writable.Path() / "server"}};
     std::optional<Outcome> m_outcome;
 };
 
