@@ -1,4 +1,4 @@
-"""The boot screen, which is white: the logo, and a bar light enough for black text."""
+"""The boot screen, which is white: the logo, and a bar light enough for black text. Also the logo's icon."""
 
 from tools import svg
 from tools.palette import ACTION, ALLY, DISABLED, ENEMY, FIRE, INK, NIGHT, SILVER, STEEL, TEXT, TRACK, WHITE
@@ -58,6 +58,11 @@ def logo():
     return svg.group(svg.with_shadow(emblem, y=14, blur=6), y=-18)
 
 
+def _icon():
+    """What a shared link shows."""
+    return svg.group(_medallion(290), svg.group(_tank(), x=-40, y=30, scale=0.7), scale=0.25)
+
+
 def _bar(*shapes):
     return svg.document(BAR_WIDTH, BAR_HEIGHT, *shapes)
 
@@ -67,3 +72,4 @@ def build(out):
     out.picture("img_loading_bg.png", _bar(svg.rect(3, 3, BAR_WIDTH - 6, BAR_HEIGHT - 6, TEXT, 35, 5)))
     fill = svg.shaded(svg.box_data(11, 11, BAR_WIDTH - 22, BAR_HEIGHT - 22, 27), ACTION, 6, 0)
     out.picture("img_loading.png", _bar(fill))
+    out.picture("icon1_152.png", svg.document(152, 152, _icon(), centred=True))

@@ -9,7 +9,6 @@
 #include "API/ISceneLayer.h"
 #include "API/LaunchSettings.h"
 #include "AppDelegate.h"
-#include "Boot/CheckUpdate.h"
 #include "Public/MultiSys.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -58,7 +57,7 @@ GameRun::GameRun(const RunOptions& options)
     std::string& updateUrl = tcore::GetLaunchSettings().updateUrl;
     updateUrl = m_server ? m_server->UpdateUrl() : options.updateUrl;
     if (!updateUrl.ends_with('/')) updateUrl += '/';
-    CheckUpdate::setVersion(server::Server::AppVersion().c_str());
+    m_java.emplace();
 
     if (!engine::Application::instance()->launch(
             {.width = options.width, .height = options.height, .offscreen = true})) {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/desktop/JavaStandIn.h"
 #include "server/Options.h"
 #include "tests/drive/Driver.h"
 #include "tests/support/Paths.h"
@@ -47,6 +49,7 @@ private:
     test::TempDir m_temporary;
     test::SteppedClock m_clock;
     std::unique_ptr<server::Server> m_server;
+    std::optional<host::JavaStandIn> m_java;
     Driver m_driver;
 };
 

@@ -1,30 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <sstream>
 
+#include "host/desktop/WindowSize.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Script.h"
 
 namespace {
 
 constexpr int kWrongUsage = 2;
-constexpr int kLargestWindowSide = 8192;
 constexpr std::string_view kOptionsMark = "# options:";
 
-void ReadSize(const std::string& text, drive::RunOptions& options) {
-    std::istringstream in(text);
-    char separator = 0;
-    in >> options.width >> separator >> options.height;
-    const auto [least, most] = std::minmax(options.width, options.height);
-    if (in.fail() || !in.eof() || separator != 'x' || least < 1 || most > kLargestWindowSide) {
-        throw CLI::ValidationError("--size", "expected a size such as 1280x720");
-    }
-}
-
 void DeclareOptions(CLI::App& app, drive::RunOptions& options) {
-    app.add_option_function<std::string>(
-           "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Of the window, in pixels")
-        ->type_name("WxH");
+    host::AddSizeOption(app, options.width, options.height);
     app.add_option("--data", options.data, "The game's folder; without it, a temporary one")->type_name("DIR");
     app.add_option("--update-url", options.updateUrl, "Play against this server, in real time")->type_name("URL");
     app.add_option_function<std::string>(
