@@ -27,6 +27,12 @@ def bell(frequency, seconds):
     return (tone(frequency, ring).decay(0.11) + tone(frequency * 3, ring).decay(0.04) * 0.3).fade(release=0.1)
 
 
+def chime(frequency, seconds):
+    """Like the bell, but soon over."""
+    ring = seconds + 0.14
+    return (tone(frequency, ring) + tone(frequency * 2, ring) * 0.25).decay(0.045).fade(release=0.05)
+
+
 def pluck(frequency, seconds):
     return tone(frequency, seconds + 0.1, "saw").lowpass((frequency * 10, frequency * 2)).decay(0.09).fade(release=0.05)
 
@@ -87,17 +93,21 @@ def drums(score, step):
     return mix((index * step, _drum(letter)) for index, word in enumerate(_steps(score)) for letter in word.strip("."))
 
 
-def jingle(score, step=0.1, instrument=bell):
-    """A short tune, ready to be written."""
-    return melody(score, step, instrument).echo(0.11, 0.25, 2).normalised()
+def _play(instrument, score, step):
+    return drums(score, step) if instrument is drums else melody(score, step, instrument)
+
+
+def jingle(step, *tracks):
+    """A short tune in a small hall. A track is (instrument or `drums`, score, gain)."""
+    return mix((0, _play(instrument, score, step) * gain) for instrument, score, gain in tracks).echo(0.11, 0.22, 2)
 
 
 def loop(tempo, *tracks, steps_per_beat=2):
-    """Music that repeats. A track is (instrument or `drums`, score, gain); short scores repeat to fill the longest."""
+    """Music that repeats. Its tracks are those of a jingle; short scores repeat to fill the longest."""
     step = 60 / tempo / steps_per_beat
     length = max(len(_steps(score)) for _, score, _ in tracks)
     entries = []
     for instrument, score, gain in tracks:
-        phrase = (drums(score, step) if instrument is drums else melody(score, step, instrument)) * gain
+        phrase = _play(instrument, score, step) * gain
         entries += [(start * step, phrase) for start in range(0, length, len(_steps(score)))]
-    return mix(entries).looped(length * step).normalised(0.7)
+    return mix(entries).looped(length * step)

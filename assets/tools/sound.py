@@ -15,6 +15,8 @@ import wave
 
 RATE = 22050
 _EDGE = 0.003  # long enough that a start or an end does not click
+_HEARING_WINDOW = 0.1  # the time over which the ear adds up loudness
+_CEILING = 0.85  # leaves room for the overshoot of the MP3 encoding
 
 # Each maps a phase from 0 to 1 to a sample.
 WAVES = {
@@ -113,6 +115,13 @@ class Sound:
     def normalised(self, peak=0.8):
         loudest = max(map(abs, self.samples), default=0)
         return self * (peak / loudest) if loudest else self
+
+    def levelled(self, decibels):
+        """With its loudest moment this far below full scale, or quieter if a peak would come near clipping."""
+        window = _count(_HEARING_WINDOW)
+        energy = list(itertools.accumulate((sample * sample for sample in self.samples + [0.0] * window), initial=0))
+        loudest = math.sqrt(max(map(operator.sub, energy[window:], energy)) / window)
+        return self * min(10 ** (decibels / 20) / loudest, _CEILING / max(map(abs, self.samples)))
 
     def wav(self):
         """A sound that would clip is turned down."""
