@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include "server/accounts/Accounts.h"
+#include "server/api/WebApi.h"
 #include "server/web/UpdateFiles.h"
 #include "server/web/VoiceStore.h"
 #include "server/web/WebServer.h"
@@ -8,13 +10,18 @@ namespace server {
 
 struct Server::Services {
     explicit Services(const Options& options)
-        : web(options.port), updates(web, options.resources, {.appVersion = AppVersion()}), voices(web) {
+        : web(options.port),
+          accounts(options, PictureUrl(web)),
+          updates(web, options.resources, {.appVersion = AppVersion()}),
+          voices(web) {
+        AddWebApi(web, accounts);
         web.Start();
     }
     /// No request may be under way when the services that answer it go.
     ~Services() { web.Stop(); }
 
     WebServer web;
+    Accounts accounts;
     UpdateFiles updates;
     VoiceStore voices;
 };

@@ -20,7 +20,7 @@ class Accounts {
 public:
     /// `pictureUrl` is where the server's pictures are served. Throws `std::runtime_error` when the tables or the
     /// database cannot be read.
-    explicit Accounts(const Options& options, std::string pictureUrl = {});
+    explicit Accounts(const Options& options, const std::string& pictureUrl = {});
     ~Accounts();
 
     const Rules& GetRules() const { return m_rules; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "server/JsonText.h"
 #include "server/accounts/Rules.h"
 
 /// The JSON that the web API, the gate and the settlements have in common.
@@ -19,8 +20,6 @@ inline Json::Value Decimal(std::int64_t number) {
 Json::Value Object(std::initializer_list<std::pair<const char*, Json::Value>> members);
 /// {"code": 0, "value": ...}
 Json::Value Success(Json::Value value);
-/// On one line.
-std::string JsonText(const Json::Value& value);
 
 /// An array of what `describe` makes of each element.
 template <typename Range, typename Describe>

@@ -12,6 +12,9 @@ namespace server {
 /// The match types of "gamematch.xml".
 enum class GameMode { Chaos, Team, Expedition, Boss, Story };
 
+/// The price of a head board that everybody has.
+inline constexpr int kFreeForAll = -1;
+
 /// A reward as it was received.
 struct Granted {
     Reward reward = {};

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "server/JsonText.h"
+
 namespace server {
 namespace {
 
@@ -27,10 +29,7 @@ void WriteResponse(const WebResponse& answer, httplib::Response& response) {
 }  // namespace
 
 WebResponse WebResponse::FromJson(const Json::Value& value) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    return {.body = Json::writeString(writer, value), .contentType = "application/json"};
+    return {.body = JsonText(value), .contentType = "application/json"};
 }
 
 class WebServer::Listener : public httplib::Server {

@@ -22,6 +22,11 @@ protected:
         m_folder.Write("res/a b/c.txt", "abc");
         m_folder.Write("res/unlisted.txt", "unlisted");
         m_folder.Write("secret.txt", "secret");
+        // A server needs its tables, though this manifest lists none of them.
+        for (const char* folder : {"config", "dccenter", "map"}) {
+            std::filesystem::create_directory_symlink(test::BuildDir() / "res" / folder,
+                                                      m_folder.Path() / "res" / folder);
+        }
         return {.resources = m_folder.Path() / "res"};
     }
 
