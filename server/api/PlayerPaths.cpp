@@ -72,8 +72,8 @@ Json::Value Detail(const Call& call, const Account&) {
     profile["level"] = Decimal(player.level);
     profile["exp"] = Decimal(player.exp);
 
-    const auto [tank, battles] =
-        std::ranges::max(BattlesByTank(player), {}, [](const auto& entry) { return entry.second; });
+    const std::map<int, int> tanks = BattlesByTank(player);
+    const auto [tank, battles] = *std::ranges::max_element(tanks, {}, [](const auto& entry) { return entry.second; });
     const Json::Value favourite = Object({{"tank_id", Decimal(tank)},
                                           {"skin_id", Decimal(call.rules.roles.At(tank).Int("skin_default"))},
                                           {"use_times", Decimal(battles)}});
