@@ -18,8 +18,8 @@ def _add_painted_pictures(rig, prefix, profile, resolution):
     """Returns their names by part."""
     parts = {
         "hull": (704, 316, (-2, -174), profile.hull),
-        "turret": (450, 244, (-85, -304), profile.turret),
-        "gun": (profile.length + 56, 196, (profile.length / 2 + 2, 0), profile.gun),
+        "turret": (450, 260, (-85, -312), profile.turret),
+        "gun": (profile.length + 52, 196, (profile.length / 2 + 2, 0), profile.gun),
         "flash": (186, 160, (90, 0), svg.group(muzzle_flash(profile.flash), scale=3)),
     }
     return {

@@ -5,7 +5,7 @@ from art.tanks.guards import GUARDS
 from art.tanks.paints import DEFAULT_SKIN, PAINTS
 from art.tanks.views import model_of, top_view
 from tools import svg
-from tools.palette import ACTION, ENEMY, NIGHT
+from tools.palette import ACTION, ENEMY, NIGHT, WHITE
 
 SIZE = 200
 _STAGE = 3
@@ -18,15 +18,16 @@ def _emblem(name, skin=DEFAULT_SKIN):
     model = model_of(name, _STAGE, skin)
     rear = model.hull_size[0] / 2 - 8
     front = max(model.tip, rear)
-    scale = min(196 / (front + rear), 158 / model.hull_size[1]) / model.scale
-    tank = svg.group(top_view(name, _STAGE, skin), x=(rear - front) * 0.3 * model.scale)
-    return svg.with_shadow(svg.group(tank, rotate=_TURN if model.gun else -12, scale=scale), y=5)
+    scale = min(186 / (front + rear), 146 / model.hull_size[1]) / model.scale
+    tank = svg.group(top_view(name, _STAGE, skin), x=(rear - front) * 0.2 * model.scale)
+    slanted = svg.group(tank, rotate=_TURN if model.gun else -12, scale=scale)
+    return svg.glow(0, 0, SIZE / 2, WHITE, 0.9) + svg.with_shadow(slanted, y=4)
 
 
 def _ticket(emblem):
     card = svg.shaded(_TICKET, ACTION, 6, 5) + svg.rect(-70, -58, 140, 116, NIGHT.light, 12)
     label = svg.slab(-76, 44, 116, 42, ENEMY, 10, 6) + svg.text(-18, 62, "TRIAL", 28)
-    return card + svg.group(emblem, y=-10, scale=0.76) + label + svg.group(icons.clock(), x=62, y=62, scale=0.62)
+    return card + svg.group(emblem, y=-10, scale=0.78) + label + svg.group(icons.clock(), x=62, y=62, scale=0.62)
 
 
 def build(out):

@@ -46,7 +46,7 @@ class Model(NamedTuple):
 
 
 def workshop(paint):
-    return Workshop(paint, outline=3.4, bevel=4)
+    return Workshop(paint, outline=3, bevel=4)
 
 
 def both_sides(*drawing):
@@ -93,7 +93,7 @@ def _ironside(w, stage):
         w.ball(-2, 0, 14, w.trim),
         svg.star(-2, 0, 10, WHITE, outline=0, transform="rotate(90 -2 0)"),
     ]
-    tip = 70 + 2 * stage
+    tip = 76 + 2 * stage
     gun = cannon(w, tip, 11, -9) + cannon(w, tip, 11, 9) if stage >= 3 else cannon(w, tip, 11 + 2 * stage)
     return Model(hull, Treads(104, 24, [(0, 35)]), turret, gun, tip)
 
@@ -146,7 +146,7 @@ def _bulldog(w, stage):
         w.armour(svg.circle_data(0, 0, 20)),
         w.ball(-3, 0, 9, w.metal),
     ]
-    tip = 66 + 2 * stage
+    tip = 70 + 2 * stage
 
     def bell(flare, y=0, turn=0):
         cone = w.plate(f"M10-8H38Q52-8 {tip - 6} {-flare}V{flare}Q52 8 38 8H10Z", w.metal)
@@ -173,14 +173,14 @@ def _tempest(w, stage):
         w.armour(svg.circle_data(0, 0, 18)),
         w.lamp(0, 0, 9 + stage / 2),
     ]
-    tip = 68 + 3 * stage
+    tip = 72 + 4 * stage
     rings = range(2 + (stage + 1) // 2)
     step = (tip - 42) / len(rings)
     gun = [
         _from(stage, 4, both_sides(w.plate(f"M20-12Q48-32 {tip}-15Q50-21 30-6Z", edge))),
         w.tube(10, tip - 8, 8, w.metal),
-        (w.tube(27 + ring * step, 35 + ring * step, 27 - ring * 3, w.trim) for ring in rings),
-        w.lamp(tip - 7, 0, 7),
+        (w.tube(27 + ring * step, 35 + ring * step, 27 - ring * 3, w.glow) for ring in rings),
+        w.lamp(tip - 8, 0, 7),
     ]
     return Model(hull, Treads(38, 22, [(-29, 34), (29, 34)]), turret, svg.group(*gun), tip, w.glow)
 
@@ -200,9 +200,9 @@ def _hornet(w, stage):
     width, front = 8 * tubes + 3, 14 + 3 * stage
     pod = [
         (w.missile(front + 20, -20.5 - 8 * tube, 24, 7.5) for tube in range(tubes)),
-        w.block(-18, -15 - width, front + 18, width, w.trim),
-        svg.rect(-4, -13 - width, 8, width - 4, w.main, outline=0),
-        _from(stage, 2, svg.rect(8, -13 - width, 4, width - 4, w.main, outline=0)),
+        w.block(-18, -15 - width, front + 18, width, w.main),
+        svg.rect(-8, -14 - width, 7, width - 2, w.trim, outline=0),
+        _from(stage, 2, svg.rect(5, -14 - width, 7, width - 2, w.trim, outline=0)),
     ]
     turret = [
         both_sides(*pod),
@@ -212,7 +212,7 @@ def _hornet(w, stage):
     ]
     tip = 56 + 4 * stage
     gun = w.missile(tip, 0, 40, 10 + stage) + w.tube(8, 34, 16 + stage, w.trim)
-    return Model(hull, Treads(90, 20, [(0, 33)]), turret, gun, tip)
+    return Model(hull, Treads(90, 20, [(0, 33)]), turret, gun, tip, hull_size=(148, 124), turret_size=(116, 120))
 
 
 def _longbow(w, stage):

@@ -96,7 +96,7 @@ PAINTS = {
         "frost": Paint(Colour("#E6F6FF", "#FFFFFF", "#93BFE0"), Colour("#5BAEE8"), SILVER, _SPARK, _shards("#8FD0F5")),
     },
     "bulldog": {
-        DEFAULT_SKIN: Paint(Colour("#F7622F", "#FFA377", "#B53517"), Colour("#8F2A22"), STEEL, _LAMP),
+        DEFAULT_SKIN: Paint(Colour("#F7622F", "#FFA377", "#B53517"), Colour("#B0352A"), STEEL, _LAMP),
         "magma": Paint(_CHARCOAL, _EMBER, Colour("#6B6478"), _EMBER, _cracks(FIRE)),
     },
     "tempest": {
@@ -108,9 +108,9 @@ PAINTS = {
         "jungle": Paint(Colour("#62BD4F"), Colour("#27593A"), SILVER, ACTION, _camouflage("#2F7D3F", "#B3D86A", "#6B5A2E")),
     },
     "longbow": {
-        DEFAULT_SKIN: Paint(Colour("#86993B", "#BDCF6E", "#56662A"), Colour("#47542B"), STEEL, _LIME),
-        "crimson": Paint(Colour("#BF1F3A", "#F2586B"), WHITE, SILVER, _LAMP, _bands(WHITE, 0.9, (-50, 6), (-41, 2))),
+        DEFAULT_SKIN: Paint(Colour("#93A83F", "#C8DA78", "#60722C"), Colour("#5C6E36"), STEEL, _LIME),
+        "crimson": Paint(Colour("#BF1F3A", "#F2586B"), WHITE, SILVER, _LAMP, _bands(WHITE, 0.9, (-88, 6), (-79, 2), (8, 6), (17, 2))),
     },
 }
 
-GUARD_PAINT = Paint(Colour("#69738F", "#A0A9C2", "#434B66"), _CHARCOAL, STEEL, Colour("#FF3B30", "#FFC2B0"))
+GUARD_PAINT = Paint(Colour("#7C87A6", "#B1BAD2", "#4F5876"), Colour("#4A506B"), SILVER, Colour("#FF3B30", "#FFC2B0"))
