@@ -25,6 +25,11 @@ bool IsHost(const IObject* object) {
     return object && object->GetID() == HostId();
 }
 
+IObject* FindOfKind(long long id, const char* kind) {
+    IObject* object = g_dccenter->FindObject(id);
+    return object && std::string_view(object->GetName()) == kind ? object : nullptr;
+}
+
 Side SideOf(const IObject* tank) {
     if (IsHost(tank)) return kSideHost;
     const IObject* host = Host();

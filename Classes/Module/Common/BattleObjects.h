@@ -18,6 +18,13 @@ long long HostId();
 IObject* Host();
 bool IsHost(const IObject* object);
 
+/// Null unless the id is that of an object of this kind: a server may name anything.
+IObject* FindOfKind(long long id, const char* kind);
+/// Guards, towers and bosses are tanks too.
+inline IObject* FindTank(long long id) {
+    return FindOfKind(id, dc::player::kKind);
+}
+
 /// Whose side a tank is on, seen from the host. The numbers are those of the boards of a tank's view.
 enum Side { kSideHost = 0, kSideFriend = 1, kSideEnemy = 2 };
 /// Without a host everyone is an enemy.

@@ -4,9 +4,12 @@
 
 #include "API/ICore.h"
 #include "Module/Component/IconPanel.h"
+#include "Module/Component/JoyButton.h"
+#include "Module/Component/JoyStick.h"
 #include "Module/Component/NetSprite.h"
 #include "Module/Component/Progress.h"
 #include "Module/Component/SwitchButton.h"
+#include "Module/Component/Tank.h"
 #include "Module/Interface/Config/BattleTables.h"
 
 namespace game {
@@ -28,12 +31,13 @@ bool Component::Launch(tcore::ICore* core) {
 }
 
 engine::Ref<IJoyStick> Component::CreateJoyStick() {
+    if (!m_stick) m_stick = JoyStick::Create();
     if (m_stick) m_stick->removeFromParent();
     return m_stick;
 }
 
 engine::Ref<IJoyButton> Component::CreateJoyButton(const btConfig& config) {
-    const engine::Ref<IJoyButton> button = nullptr;
+    const engine::Ref<IJoyButton> button = JoyButton::Create(config);
     if (button) m_buttons[static_cast<int>(config.skill->skill_id)] = button;
     return button;
 }
@@ -56,8 +60,8 @@ engine::Ref<IIconPanel> Component::CreateIconPanel(engine::Size cell, int rows, 
     return IconPanel::Create(cell, rows, columns);
 }
 
-engine::Ref<ITank> Component::CreateTank(long long, int, int) {
-    return nullptr;
+engine::Ref<ITank> Component::CreateTank(long long objectId, int tankId, int skinId) {
+    return Tank::Create(objectId, tankId, skinId);
 }
 
 engine::Ref<IProgress> Component::CreateProgress(const std::string& barPicture, const std::string& text,

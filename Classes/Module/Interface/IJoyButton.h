@@ -23,8 +23,7 @@ struct ButtonTouch {
     int heldMs = 0;
 };
 
-/// The button of one skill. It is drawn around its origin, and touched around the position of its parent, which must
-/// therefore be given in design units.
+/// The button of one skill. It lies around its origin, which is its place in the layout.
 class IJoyButton : public IMultiTouch {
 public:
     using Callback = std::function<void(IJoyButton*, eBtEvent, const btConfig&, const ButtonTouch&)>;

@@ -9,9 +9,6 @@ class ISpine;
 
 enum class eTankAnimation { Move, Fire, Death, Relive, LevelUp };
 
-/// Whose a tank is, as its boards show it.
-enum eTankSide : int { eTankSide_Me, eTankSide_Teammate, eTankSide_Enemy };
-
 /// The view of a tank, guard, tower or boss. Angles are degrees, counter-clockwise from the positive x axis.
 class ITank : public engine::Node, public tcore::ITimer {
 public:
@@ -28,7 +25,7 @@ public:
     virtual void SetHP(int percent) = 0;
     virtual void SetEnergy(int percent) = 0;
     virtual void SetLevel(int level) = 0;
-    /// Both take an `eTankSide`, and ignore any other number.
+    /// Both take a `game::Side`, and ignore any other number.
     virtual void SetLevelPanel(int side) = 0;
     virtual void SetHpBorad(int side) = 0;
     virtual void SetName(const std::string& name) = 0;
