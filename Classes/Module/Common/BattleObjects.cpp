@@ -13,12 +13,17 @@ constexpr float kHearingRange = 1000;
 
 }  // namespace
 
+IObject* FindTank(long long id) {
+    IObject* object = g_dccenter->FindObject(id);
+    return object && tools::SafeStrcmp(object->GetName(), dc::player::kKind) ? object : nullptr;
+}
+
 long long HostId() {
     return g_gamedata->GetAccountInfo().account;
 }
 
 IObject* Host() {
-    return g_dccenter->FindObject(HostId());
+    return FindTank(HostId());
 }
 
 bool IsHost(const IObject* object) {
@@ -50,6 +55,10 @@ const oTankConfig* TankConfigOf(const IObject* tank) {
     const oTankConfig* config = g_config->GetAllTankInfo().Find(tank->GetAttrInt64(dc::player::tank_id));
     TCHECK(config);
     return config;
+}
+
+engine::TileMap* CurrentMap() {
+    return g_core->GetCurrentSceneLayer()->GetMap();
 }
 
 ITable* BattleTable(int index) {

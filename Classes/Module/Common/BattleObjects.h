@@ -8,10 +8,17 @@
 
 struct oTankConfig;
 
+namespace engine {
+class TileMap;
+}
+
 namespace game {
 
 /// The scenes in which battles are fought, by `eMatchType`.
 inline constexpr std::array kBattleScenes = {"chaoswar", "teamwar", "expeditionwar", "bosswar", "plotwar"};
+
+/// Null when there is no such object, or it is no tank, guard, tower or boss.
+IObject* FindTank(long long id);
 
 /// The host is the player's own tank. Its id is the account's; outside a battle there is no such object.
 long long HostId();
@@ -37,6 +44,9 @@ void SetPosition(IObject* object, engine::Vec2 position);
 
 /// The record of the tank's present stage. Null, with a failed check, when it is not configured.
 const oTankConfig* TankConfigOf(const IObject* tank);
+
+/// The map of the current scene. Null, with a failed check, when it has none.
+engine::TileMap* CurrentMap();
 
 /// A table of the running battle, such as `dc::battle::kBulletTable`; null when there is no battle.
 ITable* BattleTable(int index);

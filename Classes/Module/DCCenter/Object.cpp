@@ -1,5 +1,7 @@
 #include "Module/DCCenter/Object.h"
 
+#include <algorithm>
+
 #include "API/ICore.h"
 #include "Module/DCCenter/Pools.h"
 #include "engine/scene/Node.h"
@@ -70,13 +72,20 @@ void Object::SetViewNode(engine::Node* node) {
 }
 
 bool Object::RegAttrModifyCall(const dc::layout& attribute, AttributeHandle handle) {
-    m_callbacks.push_back({attribute.index, std::move(handle)});
+    AddCallback(attribute.index, std::move(handle));
     return true;
 }
 
 bool Object::RegAttrModifyAnyCall(AttributeHandle handle) {
-    m_callbacks.push_back({kAnyAttribute, std::move(handle)});
+    AddCallback(kAnyAttribute, std::move(handle));
     return true;
+}
+
+void Object::AddCallback(int attribute, AttributeHandle handle) {
+    const auto isSame = [&](const Callback& other) {
+        return other.attribute == attribute && other.handle.key == handle.key;
+    };
+    if (!handle.key || std::ranges::none_of(m_callbacks, isSame)) m_callbacks.push_back({attribute, std::move(handle)});
 }
 
 void Object::Notify(const dc::layout& attribute, const void* old, const void* now, bool flag) {

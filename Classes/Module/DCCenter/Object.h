@@ -57,6 +57,7 @@ private:
         AttributeHandle handle;
     };
 
+    void AddCallback(int attribute, AttributeHandle handle);
     /// The object may be gone when this returns.
     void Notify(const dc::layout& attribute, const void* old, const void* now, bool flag);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "Module/Interface/IFsm.h"
 
 namespace game {
@@ -7,18 +12,49 @@ namespace game {
 class Fsm final : public IFsm {
 public:
     bool Initialize(tcore::ICore* core) override;
-    bool Launch(tcore::ICore* core) override;
+    bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-    void InitFsm(long long, int) override {}
-    void ReleaseFsm(long long) override {}
-    int CurrentState(long long) override { return {}; }
-    bool RegisterDecideStateEnter(long long, int, std::unique_ptr<IFunction>) override { return {}; }
-    bool RegisterDecideStateExit(long long, int, std::unique_ptr<IFunction>) override { return {}; }
-    bool RegisterStateExecute(long long, int, std::unique_ptr<IFunction>) override { return {}; }
-    bool RegisterStateExit(long long, int, std::unique_ptr<IFunction>) override { return {}; }
-    bool EnterState(long long, int, const void*, int, bool, bool) override { return {}; }
-    void ForceEnterState(long long, int, const void*, int, bool, bool) override {}
+    void InitFsm(long long id, int state) override;
+    void ReleaseFsm(long long id) override;
+    int CurrentState(long long id) override;
+
+    bool RegisterDecideStateEnter(long long id, int state, std::unique_ptr<IFunction> function) override;
+    bool RegisterDecideStateExit(long long id, int state, std::unique_ptr<IFunction> function) override;
+    bool RegisterStateExecute(long long id, int state, std::unique_ptr<IFunction> function) override;
+    bool RegisterStateExit(long long id, int state, std::unique_ptr<IFunction> function) override;
+
+    bool EnterState(long long id, int state, const void* data, int length, bool change, bool second) override;
+    void ForceEnterState(long long id, int state, const void* data, int length, bool change, bool second) override;
+
+private:
+    using Functions = std::vector<std::unique_ptr<IFunction>>;
+    using FunctionsByState = std::map<int, Functions>;
+
+    struct StatePool {
+        int current = kNoState;
+        FunctionsByState decideEnter;
+        FunctionsByState decideExit;
+        FunctionsByState execute;
+        FunctionsByState exit;
+    };
+
+    /// What every callback of one transition is told.
+    struct Call {
+        long long id;
+        const void* data;
+        int length;
+
+        bool AllAgree(const Functions& functions) const;
+        void RunAll(const Functions& functions) const;
+        void Change(StatePool& machine, int state) const;
+    };
+
+    /// Shared with the caller, because a callback may release the machine that it runs in.
+    std::shared_ptr<StatePool> Find(long long id) const;
+    bool Register(long long id, FunctionsByState StatePool::*kind, int state, std::unique_ptr<IFunction> function);
+
+    std::unordered_map<long long, std::shared_ptr<StatePool>> m_machines;
 };
 
 }  // namespace game

@@ -1,17 +1,98 @@
 #pragma once
 
+#include <string>
+
+#include "API/ISceneLayer.h"
+#include "API/ITimer.h"
 #include "Module/Interface/IGame.h"
+
+class ISession;
+class oSERVER_ATTR_CHANGE_PUSH;
+class oSERVER_DEATH_PUSH;
+class oSERVER_ENERGY_RECOVER;
+class oSERVER_EXPEDITION_RELIVE_PUSH;
+class oSERVER_GAME_ALREADY_OVER;
+class oSERVER_GAME_END_PUSH;
+class oSERVER_GAME_INFO;
+class oSERVER_HP_RECOVER;
+class oSERVER_MONSTER_DEATH_PUSH;
+class oSERVER_MONSTER_PUSH;
+class oSERVER_RELIVE_PUSH;
+class oSFPID_GATE_INFO_PUSH;
+class oSFPID_LOGIN_AWS;
 
 namespace game {
 
-class Game final : public IGame {
+/// A battle ends in two stages. Its end takes away views, state machines and controls; its objects stay for the result
+/// pages to read, until the settlement is over or the scene is left.
+class Game final : public IGame, public tcore::ITimer {
 public:
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
 
-    IObject* GetBattle() override { return {}; }
-    void SetBattleID(long long) override {}
+    IObject* GetBattle() override;
+    void SetBattleID(long long id) override { m_battleId = id; }
+
+    void OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long nowMs) override;
+
+private:
+    enum Timer {
+        kBattleSyncTimer = 0,
+        kGateSyncTimer = 1,
+        kSlowBattleSyncTimer = 2,
+        kGateRetryTimer = 35,
+        kBattleRetryTimer = 36,
+    };
+
+    struct Address {
+        std::string host = {};
+        int port = 0;
+    };
+
+    // Connections.cpp
+    void on_session_connected(tcore::ICore* core, ISession* session);
+    void on_session_connectfaild(tcore::ICore* core, ISession* session);
+    void on_session_disconnected(tcore::ICore* core, ISession* session);
+    void OnSFPID_GATE_INFO_PUSH(tcore::ICore* core, ISession* session, const oSFPID_GATE_INFO_PUSH& push);
+    void OnSFPID_LOGIN_AWS(tcore::ICore* core, ISession* session, const oSFPID_LOGIN_AWS& answer);
+    void StartClockSync(Timer timer);
+    void RetrySoon(Timer timer);
+
+    // BattleStart.cpp
+    void OnSERVER_GAME_INFO(tcore::ICore* core, ISession* session, const oSERVER_GAME_INFO& info);
+    void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
+
+    // Pushes.cpp
+    void OnSERVER_DEATH_PUSH(tcore::ICore* core, ISession* session, const oSERVER_DEATH_PUSH& push);
+    void OnSERVER_RELIVE_PUSH(tcore::ICore* core, ISession* session, const oSERVER_RELIVE_PUSH& push);
+    void OnSERVER_EXPEDITION_RELIVE_PUSH(tcore::ICore* core, ISession* session,
+                                         const oSERVER_EXPEDITION_RELIVE_PUSH& push);
+    void OnSERVER_ATTR_CHANGE_PUSH(tcore::ICore* core, ISession* session, const oSERVER_ATTR_CHANGE_PUSH& push);
+    void OnSERVER_ENERGY_RECOVER(tcore::ICore* core, ISession* session, const oSERVER_ENERGY_RECOVER& push);
+    void OnSERVER_HP_RECOVER(tcore::ICore* core, ISession* session, const oSERVER_HP_RECOVER& push);
+    void OnSERVER_MONSTER_PUSH(tcore::ICore* core, ISession* session, const oSERVER_MONSTER_PUSH& push);
+    void OnSERVER_MONSTER_DEATH_PUSH(tcore::ICore* core, ISession* session, const oSERVER_MONSTER_DEATH_PUSH& push);
+
+    // BattleEnd.cpp
+    void OnSERVER_GAME_END_PUSH(tcore::ICore* core, ISession* session, const oSERVER_GAME_END_PUSH& push);
+    void OnSERVER_GAME_ALREADY_OVER(tcore::ICore* core, ISession* session, const oSERVER_GAME_ALREADY_OVER& push);
+    void on_settlement_over(tcore::ICore* core);
+    void on_leave_war(tcore::ICore* core);
+    void OnObjectDestory(tcore::ICore* core, IObject* object);
+    void EndBattle();
+    /// Releases and destroys everything in the battle, but not the battle itself.
+    void CleanWar();
+    /// Destroys the battle with all that is left in it, and tells nobody.
+    void RecoverBattle();
+
+    long long m_battleId = 0;
+    /// From the battle information until its scene is entered.
+    bool m_battleIsLoading = false;
+    Address m_gateAddress;
+    Address m_battleAddress;
+    /// The context of the next retry timer. An attempt that fails at once does so inside the timer before it.
+    int m_retries = 0;
 };
 
 }  // namespace game

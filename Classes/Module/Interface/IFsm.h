@@ -24,6 +24,8 @@ public:
         IFunction(const void* key, const char* name) : m_key(key), m_name(name) {}
         virtual ~IFunction() = default;
 
+        /// Calls `Execute`, and reports on the standard output when that is slow.
+        bool Exec(tcore::ICore* core, long long id, const void* data, int length);
         virtual bool Execute(tcore::ICore* core, long long id, const void* data, int length) = 0;
 
         const void* GetKey() const { return m_key; }

@@ -78,7 +78,7 @@ public:
     }
 
     /// Callbacks last as long as the object. Those for any attribute run first, then those of the attribute written,
-    /// each in the order registered.
+    /// each in the order registered. Registering a function again for the same attribute changes nothing.
     virtual bool RegAttrModifyCall(const dc::layout& attribute, AttributeHandle handle) = 0;
     virtual bool RegAttrModifyAnyCall(AttributeHandle handle) = 0;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "Module/Interface/IMap.h"
 
 namespace game {
@@ -7,21 +10,28 @@ namespace game {
 class Map final : public IMap {
 public:
     bool Initialize(tcore::ICore* core) override;
-    bool Launch(tcore::ICore* core) override;
+    bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-    IMapHandle* QueryMap(int) const override { return {}; }
-    IMapHandle* RandomMap() const override { return {}; }
-    bool CheckIfBlock(int, int, engine::TileMap*) const override { return {}; }
-    bool CheckMissleIfBlock(int, int, engine::TileMap*) const override { return {}; }
-    engine::Vec2 GetRayPoint(engine::Vec2, int, engine::TileMap*) const override { return {}; }
-    bool CheckIfDestory(int, int, engine::TileMap*) const override { return {}; }
-    bool DestoryGrid(int, int, engine::TileMap*) const override { return {}; }
-    bool DestoryGridMap(int, engine::TileMap*) const override { return {}; }
-    int GetGridX(float, engine::TileMap*) const override { return {}; }
-    int GetGridY(float, engine::TileMap*) const override { return {}; }
-    int GetPixelX(int, engine::TileMap*) const override { return {}; }
-    int GetPixelY(int, engine::TileMap*) const override { return {}; }
+    IMapHandle* QueryMap(int id) const override;
+    IMapHandle* RandomMap() const override;
+
+    bool CheckIfBlock(int x, int y, engine::TileMap* map) const override;
+    bool CheckMissleIfBlock(int x, int y, engine::TileMap* map) const override;
+    engine::Vec2 GetRayPoint(engine::Vec2 start, int angle, engine::TileMap* map) const override;
+    bool CheckIfDestory(int x, int y, engine::TileMap* map) const override;
+    bool DestoryGrid(int x, int y, engine::TileMap* map) const override;
+    bool DestoryGridMap(int index, engine::TileMap* map) const override;
+
+    int GetGridX(float x, engine::TileMap* map) const override;
+    int GetGridY(float y, engine::TileMap* map) const override;
+    int GetPixelX(int column, engine::TileMap* map) const override;
+    int GetPixelY(int row, engine::TileMap* map) const override;
+
+private:
+    bool LoadConfig();
+
+    std::map<int, std::unique_ptr<IMapHandle>> m_maps;
 };
 
 }  // namespace game

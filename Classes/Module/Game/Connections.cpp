@@ -1,0 +1,117 @@
+// Logging the connections in, keeping their clocks in step, and opening them again.
+
+#include "Module/Game/Game.h"
+#include "Module/Interface/IConnection.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Notices.h"
+#include "Module/UI/Common/Scenes.h"
+#include "Proto/Framework.pb.h"
+
+namespace game {
+namespace {
+
+constexpr int kFastSyncMs = 1000;
+constexpr int kSlowSyncMs = 15'000;
+constexpr int kRetryMs = 100;
+
+void StopWaiting() {
+    if (CurrentLayer()) CurrentLayer()->Loaded();
+}
+
+void Wait(const char* text) {
+    if (CurrentLayer()) CurrentLayer()->Loading(text);
+}
+
+void ConnectLoginServer() {
+    g_connection->Connect(g_gamedata->GetHostIP().c_str(), g_gamedata->GetHostPort(), eSession_Login);
+}
+
+void Reconnect(const ISession* lost) {
+    Wait("Network has disconnected, connect again");
+    g_connection->Connect(lost->host.c_str(), lost->port, lost->GetTag());
+}
+
+void LogIn(ISession* session) {
+    const AccountInfo& account = g_gamedata->GetAccountInfo();
+    oCFPID_LOGIN_REQ request;
+    request.set_account(account.account);
+    request.set_token(account.token.c_str());
+    session->SendProto(CFPID_LOGIN_REQ, request);
+}
+
+void SyncClock(eSessionType type, long long nowMs) {
+    oCFPID_TICK_SYNC_REQ request;
+    request.mutable_sync()->set_client_tick(nowMs);
+    g_connection->Send(type, CFPID_TICK_SYNC_REQ, request);
+}
+
+}  // namespace
+
+void Game::on_session_connected(tcore::ICore*, ISession* session) {
+    // The wait for a battle lasts until its information has come.
+    if (session->GetTag() != eSession_Battle) StopWaiting();
+    if (session->GetTag() != eSession_Login) LogIn(session);
+}
+
+void Game::on_session_connectfaild(tcore::ICore*, ISession* session) {
+    switch (session->GetTag()) {
+        case eSession_Login:
+            if (!CurrentLayer()) return;
+            StopWaiting();
+            return ShowNotice("Network is abnormal, click to try to connect with the server again", ConnectLoginServer);
+        case eSession_Gate: m_gateAddress = {session->host, session->port}; return RetrySoon(kGateRetryTimer);
+        case eSession_Battle: m_battleAddress = {session->host, session->port}; return RetrySoon(kBattleRetryTimer);
+    }
+}
+
+void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
+    if (session->client_closed == 1) return;
+    if (session->GetTag() == eSession_Gate) {
+        core->KillTimer(this, kGateSyncTimer);
+        if (InScene("match") || InScene("invite")) core->ReplaceScene("main");
+        Reconnect(session);
+    } else if (session->GetTag() == eSession_Battle) {
+        core->KillTimer(this, kBattleSyncTimer);
+        core->KillTimer(this, kSlowBattleSyncTimer);
+        if (GetBattle() || m_battleIsLoading) Reconnect(session);
+    }
+}
+
+void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID_GATE_INFO_PUSH& push) {
+    Wait("Network is connecting now");
+    if (push.code() == ERROR_NO_ERROR) {
+        g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
+    } else {
+        ConnectLoginServer();
+    }
+    session->Close();
+}
+
+void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession*, const oSFPID_LOGIN_AWS& answer) {
+    if (answer.code() != ERROR_NO_ERROR) return ShowAlert("OnSFPID_LOGIN_AWS err", "");
+    StartClockSync(kGateSyncTimer);
+}
+
+void Game::StartClockSync(Timer timer) {
+    g_core->StartTimer(this, timer, 0, tcore::kUnlimited, timer == kBattleSyncTimer ? kFastSyncMs : kSlowSyncMs);
+}
+
+void Game::RetrySoon(Timer timer) {
+    g_core->StartTimer(this, timer, kRetryMs, 1, kRetryMs, m_retries++);
+}
+
+void Game::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long nowMs) {
+    switch (id) {
+        case kBattleSyncTimer:
+        case kSlowBattleSyncTimer: SyncClock(eSession_Battle, nowMs); break;
+        case kGateSyncTimer: SyncClock(eSession_Gate, nowMs); break;
+        case kGateRetryTimer:
+            g_connection->Connect(m_gateAddress.host.c_str(), m_gateAddress.port, eSession_Gate);
+            break;
+        case kBattleRetryTimer:
+            g_connection->Connect(m_battleAddress.host.c_str(), m_battleAddress.port, eSession_Battle);
+            break;
+    }
+}
+
+}  // namespace game
