@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Module/Interface/IChat.h"
 
 namespace game {
@@ -10,9 +12,14 @@ public:
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }
 
-    void SendChatInfo(ISession*, const oCFPID_CHAT_REQ&) override {}
-    void RegChatCallback(ChatReceiver) override {}
-    void UnRegChatCallback(const ChatReceiver&) override {}
+    void SendChatInfo(ISession* session, const oCFPID_CHAT_REQ& request) override;
+    void RegChatCallback(ChatReceiver receiver) override;
+    void UnRegChatCallback(const ChatReceiver& receiver) override;
+
+private:
+    void OnSFPID_CHAT_AWS(tcore::ICore* core, ISession* session, const oSFPID_CHAT_AWS& message);
+
+    std::map<const void*, ChatReceiver> m_receivers;
 };
 
 }  // namespace game

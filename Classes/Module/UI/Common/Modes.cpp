@@ -61,6 +61,18 @@ void StartModeAfterGuide(eMatchType type) {
     g_teach->ShowNewbieGuide(type);
 }
 
+bool SendAndWait(const std::string& waitingText, short id, const google::protobuf::Message& message) {
+    ISession* gate = g_connection->QuerySession(eSession_Gate);
+    if (!gate) return false;
+    CurrentLayer()->Loading(waitingText);
+    gate->SendProto(id, message);
+    return true;
+}
+
+void LeaveTeam() {
+    SendAndWait("Leave the room", CLIENT_LEAVE_TEAM_REQ, oCLIENT_LEAVE_TEAM_REQ());
+}
+
 void RequestTeam(eMatchType type, const std::string& waitingText, int level) {
     const SelectedTankInfo& selected = g_gamedata->GetSelectedTankInfo();
     oCLIENT_CREATE_TEAM_REQ request;
@@ -69,11 +81,7 @@ void RequestTeam(eMatchType type, const std::string& waitingText, int level) {
     request.set_skin_id(selected.skin_id);
     request.set_plan_id(kFirstChipPlan);
     request.set_id(level);
-
-    ISession* gate = g_connection->QuerySession(eSession_Gate);
-    if (!gate) return ShowNetworkWarning();
-    CurrentLayer()->Loading(waitingText);
-    gate->SendProto(CLIENT_CREATE_TEAM_REQ, request);
+    if (!SendAndWait(waitingText, CLIENT_CREATE_TEAM_REQ, request)) ShowNetworkWarning();
 }
 
 void ShowExpeditionReset() {

@@ -4,6 +4,10 @@
 
 enum eMatchType : int;
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace game {
 
 /// Whether the account has reached the level that opens the mode. When it has not, the player is told.
@@ -15,6 +19,11 @@ const char* GuideSetting(eMatchType type);
 void PushModeStart(eMatchType type);
 /// Shows the mode's guide, whose end pushes that event; with the guide turned off, pushes it at once.
 void StartModeAfterGuide(eMatchType type);
+
+/// Sends a message to the gate behind the waiting overlay, which its answer hides. False, with nothing shown, when
+/// there is no gate.
+bool SendAndWait(const std::string& waitingText, short id, const google::protobuf::Message& message);
+void LeaveTeam();
 
 /// Asks the gate for a team with the selected tank, or warns that there is no gate. `level` is the story level or
 /// the expedition enemy.

@@ -24,10 +24,4 @@ engine::Ref<engine::Node> MakeStarText(std::string text, float fontSize) {
     return engine::make<engine::Text>(std::move(text), engine::Lettering{.fontSize = fontSize});
 }
 
-void FitWidthToRows(engine::Node* list) {
-    float width = 0;
-    for (const auto& row : list->children()) width += row->size().width;
-    list->setSize({width, list->size().height});
-}
-
 }  // namespace game

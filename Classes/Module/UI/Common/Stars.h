@@ -21,7 +21,5 @@ void ShowStarCount(engine::Node* list, const engine::Node* star, int count, floa
 
 /// A text to stand beside stars.
 engine::Ref<engine::Node> MakeStarText(std::string text, float fontSize);
-/// Makes a horizontal list as wide as its rows, so that one anchored at its centre shows them centred.
-void FitWidthToRows(engine::Node* list);
 
 }  // namespace game

@@ -91,6 +91,12 @@ void FillLines(engine::Node* list, const engine::Node* lineTemplate, std::span<c
     }
 }
 
+void FitWidthToRows(engine::Node* list) {
+    float width = 0;
+    for (const auto& row : list->children()) width += row->size().width;
+    list->setSize({width, list->size().height});
+}
+
 int ItemsPerLine(const engine::Node* line, const engine::Node* item) {
     if (item->size().width < 1) return 1;
     return std::max(1, static_cast<int>(std::ceil(line->size().width / item->size().width)) - 1);

@@ -54,6 +54,8 @@ engine::Node* AddRow(engine::Node* list, const engine::Node* rowTemplate);
 /// Replaces the list's rows with emptied clones of `lineTemplate` that hold the items, `perLine` in each.
 void FillLines(engine::Node* list, const engine::Node* lineTemplate, std::span<const engine::Ref<engine::Node>> items,
                int perLine);
+/// Makes a horizontal list as wide as its rows, so that one anchored at its centre shows them centred.
+void FitWidthToRows(engine::Node* list);
 /// How many items fit strictly inside the width of `line`; at least one.
 int ItemsPerLine(const engine::Node* line, const engine::Node* item);
 
