@@ -1,0 +1,18 @@
+// Linked into every program of a build with AddressSanitizer, so that its leak check reports only our own leaks.
+
+extern "C" {
+
+// The graphics driver keeps memory in its globals, which look leaked once it has been unloaded.
+[[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+
+// SDL frees its error text only in threads that it started itself.
+[[gnu::visibility("default")]] const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libSDL2-2.0.so";
+}
+
+[[gnu::visibility("default")]] const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+}
