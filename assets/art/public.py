@@ -8,6 +8,7 @@ ICON_SIZE = 96
 TITLE_SIZE = (480, 96)
 SWITCH_SIZE = (168, 88)
 _TITLES = {
+    "story": ("Story level", GOOD, icons.star()),
     "chaos": ("Chaos battle", ENEMY, icons.flame()),
     "team": ("Team battle", ALLY, icons.team()),
     "expedition": ("Expedition", ACTION, icons.flag(GOOD)),

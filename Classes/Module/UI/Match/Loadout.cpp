@@ -147,7 +147,7 @@ void Loadout::ShowSkills(int tankId) {
 
 void Loadout::ShowSkill(engine::Node* holder, const oSkillConfig& skill) {
     const auto icon = engine::make<engine::Button>(PicturePath(skill.icon));
-    if (!TCHECK(!icon->picture().empty(), "cant load the icon of skill : %d", skill.skill_id)) return;
+    if (!TCHECK(!icon->picture().empty(), "cant load skill icon")) return;
     icon->setName("btn_skill");
     AddCentred(holder, icon);
     const auto showTip = [this, holder, description = skill.description] {
