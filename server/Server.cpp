@@ -2,6 +2,7 @@
 
 #include "server/accounts/Accounts.h"
 #include "server/api/WebApi.h"
+#include "server/gate/GameServers.h"
 #include "server/web/UpdateFiles.h"
 #include "server/web/VoiceStore.h"
 #include "server/web/WebServer.h"
@@ -12,7 +13,8 @@ struct Server::Services {
     explicit Services(const Options& options)
         : web(options.port),
           accounts(options, PictureUrl(web)),
-          updates(web, options.resources, {.appVersion = AppVersion()}),
+          game(accounts, BattleFactory(), options),
+          updates(web, options.resources, {.appVersion = AppVersion(), .gates = {{"Practice", game.LoginPort()}}}),
           voices(web) {
         AddWebApi(web, accounts);
         web.Start();
@@ -22,6 +24,7 @@ struct Server::Services {
 
     WebServer web;
     Accounts accounts;
+    GameServers game;
     UpdateFiles updates;
     VoiceStore voices;
 };
@@ -29,6 +32,10 @@ struct Server::Services {
 Server::Server(const Options& options) : m_services(std::make_unique<Services>(options)) {}
 
 Server::~Server() = default;
+
+void Server::Pump() {
+    m_services->game.Pump();
+}
 
 std::string Server::UpdateUrl() const {
     return m_services->web.Origin() + "/";

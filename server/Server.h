@@ -7,12 +7,17 @@
 
 namespace server {
 
-/// The practice server. It answers on loopback, on threads of its own, for as long as the object lives.
+/// The practice server. It answers on loopback for as long as the object lives: HTTP on threads of its own, and the
+/// game's connections whenever it is pumped.
 class Server {
 public:
     /// Throws `std::runtime_error`, with a line for the user, when it cannot start.
     explicit Server(const Options& options);
     ~Server();
+
+    /// Does the work of the gate and the battles up to the wall clock's time, without blocking. Call it every few
+    /// milliseconds of that clock, always on one thread.
+    void Pump();
 
     /// Where the game finds "version.json" and everything else. Ends in "/".
     std::string UpdateUrl() const;

@@ -9,6 +9,7 @@ namespace {
 constexpr int kDefaultPort = 8080;
 constexpr int kLongestBattleSeconds = 3600;
 constexpr int kWrongUsage = 2;
+constexpr timespec kPumpInterval{.tv_sec = 0, .tv_nsec = 4'000'000};
 
 void DeclareOptions(CLI::App& app, server::Options& options) {
     app.add_option("--port", options.port, "The port of the update address; 0 picks a free one")
@@ -36,10 +37,9 @@ void ServeUntilStopped(const server::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const server::Server server(options);
+    server::Server server(options);
     std::cout << server.UpdateUrl() << std::endl;
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    while (sigtimedwait(&stopSignals, nullptr, &kPumpInterval) < 0) server.Pump();
 }
 
 }  // namespace

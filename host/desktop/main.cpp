@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "host/desktop/JavaStandIn.h"
 #include "host/desktop/WindowSize.h"
+#include "host/voice/VoiceClient.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void Play(const Options& options) {
     if (!options.data.empty()) engine::files().setWritableDirectory(absolute(options.data).string());
     engine::Application& application = game::ApplicationInit();
     const host::JavaStandIn java;
+    host::VoiceClient::Install();
     if (!application.launch(options.window)) throw std::runtime_error("cannot open a window");
     application.run();
     engine::director().setWindow(nullptr);

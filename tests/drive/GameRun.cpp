@@ -12,6 +12,7 @@
 #include "Public/MultiSys.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "host/voice/VoiceClient.h"
 #include "server/Server.h"
 
 namespace drive {
@@ -58,6 +59,7 @@ GameRun::GameRun(const RunOptions& options)
     updateUrl = m_server ? m_server->UpdateUrl() : options.updateUrl;
     if (!updateUrl.ends_with('/')) updateUrl += '/';
     m_java.emplace();
+    host::VoiceClient::Install();
 
     if (!engine::Application::instance()->launch(
             {.width = options.width, .height = options.height, .offscreen = true})) {
@@ -82,7 +84,7 @@ void GameRun::StartServer(server::Options options, const std::filesystem::path& 
 }
 
 void GameRun::Pump() {
-    if (m_server) return;
+    if (m_server) return m_server->Pump();
     const std::chrono::microseconds gameTime(m_clock.microseconds());
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(gameTime));
 }
