@@ -2,7 +2,7 @@
 
 from tools.music import bass, bell, brass, drums, lead, loop, pad, pluck
 
-LOUDNESS = -18
+LOUDNESS = -21
 
 # Root, third and fifth; then the bass's root, fifth and octave.
 _CHORDS = {

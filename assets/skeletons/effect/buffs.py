@@ -3,7 +3,7 @@
 from art.kit import icons
 from skeletons.effect import pieces
 from tools import svg
-from tools.palette import ACTION, ALLY, FIRE, GOOD, SILVER, STEEL, WHITE
+from tools.palette import ACTION, ALLY, ENEMY, FIRE, GOOD, SILVER, STEEL, WHITE
 from tools.skeleton import Skeleton
 
 _COLUMNS = (-58, 26, -20, 60)
@@ -46,7 +46,7 @@ def blind(rig):
 
 
 def rage(rig):
-    definition, aura = svg.gradient((0.5, ACTION, 0), (0.72, ACTION, 0.75), (1, FIRE.dark, 1), radial=True)
+    definition, aura = svg.gradient((0.6, FIRE, 0), (0.8, FIRE, 0.6), (1, ENEMY, 0.9), radial=True)
     rig.part("aura", 204, 204, definition, svg.star(0, 0, 100, aura, 14, 0.78, 0))
     rig.place("flicker", "aura", alpha=0.6, rotation=13, scale=0.9)
     show = rig.animation("default", 1).spin("aura", 1 / 7).spin("flicker", -1 / 7)

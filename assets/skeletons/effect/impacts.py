@@ -74,7 +74,7 @@ def shockwave(rig):
     dust = pieces.puffs(rig, "dust", DUST, 14)
     show = rig.animation("default", 0.6).grow("cracks", 0.4, 1.2, end=0.15).fade_out("cracks", 0.25, alpha=0.7)
     pieces.ripple(show, "wave")
-    pieces.billow(show, dust, 310, 0.9)
+    pieces.billow(show, dust, 300, 1.3)
 
 
 def thunderclap(rig):

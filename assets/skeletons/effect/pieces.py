@@ -18,7 +18,8 @@ def puff(colour, outline=0):
         return svg.group((svg.circle(x, top, radius + swell, fill, 0) for x, top, radius in _PUFF_LOBES), y=y)
 
     rim = svg.group(svg.circle(x, y, radius, "none", 2 * outline) for x, y, radius in _PUFF_LOBES) if outline else ""
-    return rim + lobes(colour.dark, 0) + lobes(colour, -4, -3) + svg.circle(-11, -17, 12, colour.light, 0)
+    light = svg.line("M-23-20Q-20-31-8-30M7-27Q18-31 23-21", colour.light, 6)
+    return rim + lobes(colour.dark, 0) + lobes(colour, -4, -3) + light
 
 
 def flash(radius, outer=FIRE, inner=ACTION.light, points=9):
