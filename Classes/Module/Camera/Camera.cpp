@@ -19,7 +19,7 @@ void CameraNode::update(float) {
     if (!followed) return;
     const oTankConfig* tank = g_config->GetAllTankInfo().Find(followed->GetAttrInt64(dc::player::use_tank_id));
     if (!TCHECK(tank)) return;
-    engine::TileMap* map = CurrentMap();
+    engine::TileMap* map = g_core->GetCurrentSceneLayer()->GetMap();
     if (!map) return;
 
     const float scale = static_cast<float>(tank->sight_range) / kNaturalSight;

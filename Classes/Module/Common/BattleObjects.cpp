@@ -57,10 +57,6 @@ const oTankConfig* TankConfigOf(const IObject* tank) {
     return config;
 }
 
-engine::TileMap* CurrentMap() {
-    return g_core->GetCurrentSceneLayer()->GetMap();
-}
-
 ITable* BattleTable(int index) {
     const IObject* battle = g_game->GetBattle();
     return battle ? battle->FindTable(index) : nullptr;

@@ -8,10 +8,6 @@
 
 struct oTankConfig;
 
-namespace engine {
-class TileMap;
-}
-
 namespace game {
 
 /// The scenes in which battles are fought, by `eMatchType`.
@@ -27,11 +23,6 @@ bool IsHost(const IObject* object);
 
 /// Null unless the id is that of an object of this kind: a server may name anything.
 IObject* FindOfKind(long long id, const char* kind);
-/// Guards, towers and bosses are tanks too.
-inline IObject* FindTank(long long id) {
-    return FindOfKind(id, dc::player::kKind);
-}
-
 /// Whose side a tank is on, seen from the host. The numbers are those of the boards of a tank's view.
 enum Side { kSideHost = 0, kSideFriend = 1, kSideEnemy = 2 };
 /// Without a host everyone is an enemy.
@@ -44,9 +35,6 @@ void SetPosition(IObject* object, engine::Vec2 position);
 
 /// The record of the tank's present stage. Null, with a failed check, when it is not configured.
 const oTankConfig* TankConfigOf(const IObject* tank);
-
-/// The map of the current scene. Null, with a failed check, when it has none.
-engine::TileMap* CurrentMap();
 
 /// A table of the running battle, such as `dc::battle::kBulletTable`; null when there is no battle.
 ITable* BattleTable(int index);

@@ -2,6 +2,7 @@
 
 #include "API/ICore.h"
 #include "Module/Common/BattleObjects.h"
+#include "Module/Common/MapEffects.h"
 #include "Module/Interface/ICamera.h"
 #include "Module/Interface/IComponent.h"
 #include "Module/Interface/IConfig.h"
@@ -11,12 +12,9 @@
 #include "Proto/Common.pb.h"
 #include "Proto/Framework.pb.h"
 #include "Public/Numbers.h"
-#include "engine/scene/TileMap.h"
 
 namespace game {
 namespace {
-
-constexpr int kTankZ = 2002;
 
 void WriteAttributes(IObject* tank, const oObject& snapshot) {
     for (const oAttribute& attribute : snapshot.attrs()) {
@@ -33,10 +31,8 @@ void CreateView(IObject* tank) {
     RemoveView(tank);
     const auto view = g_component->CreateTank(tank->GetID(), tank->GetAttrInt(dc::player::tank_id),
                                               tank->GetAttrInt(dc::player::skin_id));
-    engine::TileMap* map = CurrentMap();
-    if (!TCHECK(view) || !map) return;
-    view->setPosition(PositionOf(tank));
-    map->addChild(view, kTankZ);
+    if (!TCHECK(view)) return;
+    ShowOnMap(view, PositionOf(tank), kTankZ);
     tank->SetViewNode(view);
 
     ShowHitPoints(tank);

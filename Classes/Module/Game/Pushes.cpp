@@ -6,6 +6,7 @@
 
 #include "Module/Common/BattleObjects.h"
 #include "Module/Common/FlyWord.h"
+#include "Module/Common/MapEffects.h"
 #include "Module/Game/Game.h"
 #include "Module/Game/Growth.h"
 #include "Module/Game/Players.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kNoCell = -1;
 constexpr int kNumberSize = 48;
-constexpr int kNumberZ = 2501;
 constexpr engine::Color kHealedColour{0, 210, 0};
 constexpr engine::Color kHurtColour{255, 0, 0};
 
@@ -73,9 +73,9 @@ void Revive(long long id, ITank* view) {
 }
 
 void ShowNumber(const IObject* tank, long long number, engine::Color colour) {
-    engine::TileMap* map = CurrentMap();
-    if (number == 0 || !map) return;
-    map->addChild(FlyWord::create(std::to_string(number), kNumberSize, PositionOf(tank), colour), kNumberZ);
+    if (number == 0) return;
+    const engine::Vec2 position = PositionOf(tank);
+    ShowOnMap(FlyWord::create(std::to_string(number), kNumberSize, position, colour), position, kOverTanksZ);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Game::OnSERVER_DEATH_PUSH(tcore::ICore* core, ISession*, const oSERVER_DEAT
 void Game::OnSERVER_RELIVE_PUSH(tcore::ICore* core, ISession*, const oSERVER_RELIVE_PUSH& push) {
     IObject* tank = FindTank(push.relive_player());
     if (!TCHECK(tank)) return;
-    SetPosition(tank, {push.position().x(), push.position().y()});
+    SetPosition(tank, ToPoint(push.position()));
     const engine::Vec2 position = PositionOf(tank);
     g_matrix->Appear(tank->GetID(), position.x, position.y);
     if (ITank* view = tank->GetView<ITank>()) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "Module/Common/BattleObjects.h"
+#include "Module/Common/MapEffects.h"
 #include "Module/Interface/IMap.h"
 #include "Public/BlockAllocator.h"
 #include "engine/base/Clock.h"
@@ -13,8 +13,6 @@ namespace game {
 namespace {
 
 using Cell = tlib::TAStar::Vec2;
-
-constexpr int kMarkZ = 2001;
 
 std::vector<Cell> FindPath(Cell start, Cell goal, engine::TileMap* map) {
     const auto isFree = [map](const Cell& cell) {
@@ -47,10 +45,8 @@ void AStar::on_screen_touch(tcore::ICore*, const engine::Vec2& location) {
     std::printf("%lld\n", engine::wallClockMs() - began);
 
     for (const Cell& cell : path) {
-        const auto mark = engine::Sprite::load("point.png");
-        if (!mark) return;
-        mark->setPosition({g_map->GetPixelX(cell.x, map), g_map->GetPixelY(cell.y, map)});
-        map->addChild(mark, kMarkZ);
+        const engine::Vec2 centre{g_map->GetPixelX(cell.x, map), g_map->GetPixelY(cell.y, map)};
+        ShowOnMap(engine::Sprite::load("point.png"), centre, kWheelPrintZ);
     }
 }
 

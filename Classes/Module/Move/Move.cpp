@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Module/Common/BattleObjects.h"
+#include "Module/Common/MapEffects.h"
 #include "Module/Interface/IConnection.h"
 #include "Module/Interface/IFsm.h"
 #include "Module/Interface/IGameData.h"
