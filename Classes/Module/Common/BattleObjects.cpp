@@ -13,9 +13,13 @@ constexpr float kHearingRange = 1000;
 
 }  // namespace
 
-IObject* FindTank(long long id) {
+IObject* FindOfKind(long long id, const char* kind) {
     IObject* object = g_dccenter->FindObject(id);
-    return object && tools::SafeStrcmp(object->GetName(), dc::player::kKind) ? object : nullptr;
+    return object && std::string_view(object->GetName()) == kind ? object : nullptr;
+}
+
+IObject* FindTank(long long id) {
+    return FindOfKind(id, dc::player::kKind);
 }
 
 long long HostId() {
@@ -28,11 +32,6 @@ IObject* Host() {
 
 bool IsHost(const IObject* object) {
     return object && object->GetID() == HostId();
-}
-
-IObject* FindOfKind(long long id, const char* kind) {
-    IObject* object = g_dccenter->FindObject(id);
-    return object && std::string_view(object->GetName()) == kind ? object : nullptr;
 }
 
 Side SideOf(const IObject* tank) {

@@ -13,7 +13,9 @@ namespace game {
 /// The scenes in which battles are fought, by `eMatchType`.
 inline constexpr std::array kBattleScenes = {"chaoswar", "teamwar", "expeditionwar", "bosswar", "plotwar"};
 
-/// Null when there is no such object, or it is no tank, guard, tower or boss.
+/// Null unless the id is that of an object of this kind: a server may name anything.
+IObject* FindOfKind(long long id, const char* kind);
+/// Guards, towers and bosses are tanks too.
 IObject* FindTank(long long id);
 
 /// The host is the player's own tank. Its id is the account's; outside a battle there is no such object.
@@ -21,8 +23,6 @@ long long HostId();
 IObject* Host();
 bool IsHost(const IObject* object);
 
-/// Null unless the id is that of an object of this kind: a server may name anything.
-IObject* FindOfKind(long long id, const char* kind);
 /// Whose side a tank is on, seen from the host. The numbers are those of the boards of a tank's view.
 enum Side { kSideHost = 0, kSideFriend = 1, kSideEnemy = 2 };
 /// Without a host everyone is an enemy.

@@ -34,17 +34,19 @@ void FakeWebApi::Listen(int loginPort) {
     m_server->Get("/version.json", [versionFile](const httplib::Request&, httplib::Response& response) {
         response.set_content(versionFile, "application/json");
     });
-    m_server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto route = [this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(m_mutex);
-        Route& route = m_routes[request.path];
-        route.posts.push_back(request.body);
-        if (route.failuresLeft > 0) {
-            --route.failuresLeft;
+        Route& known = m_routes[request.path];
+        known.posts.push_back(request.body);
+        if (known.failuresLeft > 0) {
+            --known.failuresLeft;
             response.status = kServerError;
         } else {
-            response.set_content(route.reply, "application/json");
+            response.set_content(known.reply, "application/json");
         }
-    });
+    };
+    m_server->Get(".*", route);
+    m_server->Post(".*", route);
     m_server->set_keep_alive_max_count(1);  // an idle connection would hold up `stop`
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
 }
