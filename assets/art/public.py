@@ -31,7 +31,8 @@ def _switch(on):
 
 def build(out):
     for name, icon in {"gold": icons.gold(), "diamond": icons.diamond(), "exp": experience()}.items():
-        out.picture(f"ui/public/img_{name}.png", svg.document(ICON_SIZE, ICON_SIZE, svg.group(icon, scale=0.96), centred=True))
+        fitted = svg.group(icon, scale=0.94)
+        out.picture(f"ui/public/img_{name}.png", svg.document(ICON_SIZE, ICON_SIZE, fitted, centred=True))
     for name, (words, colour, icon) in _TITLES.items():
         title = svg.group(icon, x=-190, scale=0.85) + svg.title(-134, -2, words, 58, colour, "start")
         out.picture(f"ui/public/img_title_{name}.png", svg.document(*TITLE_SIZE, title, centred=True))

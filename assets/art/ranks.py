@@ -21,8 +21,8 @@ def _wings(metal, feathers):
     def feather(index):
         tip = 95 - index * 7
         rise = (feathers - 1) * 9 - index * 20
-        data = f"M30 {14 - rise * 0.4}L{tip} {-22 - rise}Q{tip + 2} {8 - rise} {tip - 22} {20 - rise}L30 {42 - rise * 0.4}Z"
-        return svg.shaded(data, metal, 4)
+        point = f"{tip} {-22 - rise}Q{tip + 2} {8 - rise} {tip - 22} {20 - rise}"
+        return svg.shaded(f"M30 {14 - rise * 0.4}L{point}L30 {42 - rise * 0.4}Z", metal, 4)
 
     return svg.mirrored(feather(index) for index in reversed(range(feathers)))
 

@@ -9,6 +9,7 @@ from tools.palette import SILVER
 from tools.skeleton import Skeleton
 
 IDLE_TIME = 8
+_PUFF = "M-20 18A13 13 0 0 1-22-6A15 15 0 0 1 4-19A13 13 0 0 1 24-3A14 14 0 0 1 12 20A22 22 0 0 1-20 18Z"
 _PUFFS = 3
 _PUFF_TIME = 2
 _SWAYS = (0, 5, 8, 5, 0, -5, -8, -5)
@@ -17,8 +18,8 @@ _SWAYS = (0, 5, 8, 5, 0, -5, -8, -5)
 def _add_painted_pictures(rig, prefix, profile, resolution):
     """Returns their names by part."""
     parts = {
-        "hull": (704, 316, (-2, -174), profile.hull),
-        "turret": (450, 260, (-85, -312), profile.turret),
+        "hull": (708, 316, (0, -174), profile.hull),
+        "turret": (450, 270, (-85, -317), profile.turret),
         "gun": (profile.length + 52, 196, (profile.length / 2 + 2, 0), profile.gun),
         "flash": (186, 160, (90, 0), svg.group(muzzle_flash(profile.flash), scale=3)),
     }
@@ -31,10 +32,10 @@ def _add_painted_pictures(rig, prefix, profile, resolution):
 def add_shared_pictures(rig):
     """What all the tanks of one skeleton have in common."""
     rig.picture("shadow", 680, 56, ground_shadow(), centre=(-20, -2), resolution=0.5)
-    rig.picture("mast", 24, 124, pennant_mast(), centre=(0, -56))
-    rig.picture("puff", 64, 64, svg.shaded(svg.circle_data(0, 0, 30), SILVER, 7, 0))
+    rig.picture("mast", 24, 128, pennant_mast(), centre=(0, -56))
+    rig.picture("puff", 72, 72, svg.shaded(_PUFF, SILVER, 6, 0))
     for sway in sorted(set(_SWAYS)):
-        rig.picture(f"pennant{sway}", 104, 60, pennant(sway), centre=(-48, -80))
+        rig.picture(f"pennant{sway}", 104, 64, pennant(sway), centre=(-48, -80))
 
 
 class Portrait:
@@ -44,7 +45,8 @@ class Portrait:
         self._name = name
         profiles = {skin: tank_profile(name, PAINTS[name][skin]) for skin in skins}
         self.pictures = {
-            skin: _add_painted_pictures(rig, f"{name}_{skin}", profile, resolution) for skin, profile in profiles.items()
+            skin: _add_painted_pictures(rig, f"{name}_{skin}", profile, resolution)
+            for skin, profile in profiles.items()
         }
         self._assemble(rig, profiles[skins[0]], self.pictures[skins[0]], resolution, bone)
 
@@ -90,7 +92,7 @@ class Portrait:
         first, last = max(start, 0), min(start + life, IDLE_TIME)
         for time in (first, last) if first < last else ():
             age = (time - start) / life
-            pose = {"position": (-36 * age, 110 * age), "scale": 0.25 + 0.8 * age, "alpha": 0.7 * (1 - age)}
+            pose = {"position": (-36 * age, 110 * age), "scale": 0.25 + 0.8 * age, "alpha": 0.9 * (1 - age)}
             animation.key(puff, **{name: [(time, value)] for name, value in pose.items()})
 
     def _salute(self, animation, shot):

@@ -28,7 +28,8 @@ def _add_painted_pictures(rig, skin, model):
         parts["turret"] = (model.turret_size, turret_shadow(model) + model.turret, 0)
         parts["flash"] = ((62, 54), muzzle_flash(model.flash), 30)
     return {
-        part: _add_picture(rig, f"{skin}_{part}", model, size, drawing, x=x) for part, (size, drawing, x) in parts.items()
+        part: _add_picture(rig, f"{skin}_{part}", model, size, drawing, x=x)
+        for part, (size, drawing, x) in parts.items()
     }
 
 

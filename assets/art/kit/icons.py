@@ -295,7 +295,8 @@ def tasks(colour=BRICK):
 
 @_icon
 def calendar(colour=ENEMY):
-    page = _solid(svg.box_data(-41, -36, 82, 79, 10), TEXT) + svg.path("M-41-12V-26Q-41-36-31-36H31Q41-36 41-26V-12Z", colour)
+    page = _solid(svg.box_data(-41, -36, 82, 79, 10), TEXT)
+    page += svg.path("M-41-12V-26Q-41-36-31-36H31Q41-36 41-26V-12Z", colour)
     return page + svg.line("M-20-43V-29M20-43V-29", SILVER, 6, 4) + svg.star(0, 15, 20, ACTION, outline=3)
 
 

@@ -26,7 +26,8 @@ def _controls():
     labels = ((276, "Drive"), (474, "Fire"), (722, "Aim"), (896, "Click or drag skills"))
     words = (svg.text(x, 0, label, 28, anchor="start") for x, label in labels)
     band = svg.rect(-8, -_KEYS_HEIGHT / 2, WIDTH + 16, _KEYS_HEIGHT + 8, PANEL)
-    return svg.group(band, drive, _key(412, "J"), _key(588, "Space", 120), _mouse(862), words, y=HEIGHT - _KEYS_HEIGHT / 2)
+    others = _key(412, "J") + _key(588, "Space", 120) + _mouse(862)
+    return svg.group(band, drive, others, words, y=HEIGHT - _KEYS_HEIGHT / 2)
 
 
 def _page(caption, *scene):
@@ -49,7 +50,7 @@ def _chaos():
     arrows = (svg.group(svg.path("M0-78L11-64H-11Z", WHITE, 0), rotate=turn) for turn in range(0, 360, 90))
     well = svg.circle(0, 0, 88, INK, 0, fill_opacity=0.35, stroke=WHITE, stroke_width=4)
     return _page(
-        "Drive with the stick, hold fire, outscore everyone",
+        "Drive with the stick, tap to fire, outscore everyone",
         _field(DESERT, "**..#==.......**", "*...#.........^.", "", "", "............#...", "....**.....=#..."),
         tank("nightjar", rival, -20, victim, stage=2, scale=0.9),
         tank("bulldog", victim, 120, side=ENEMY, stage=2),
@@ -77,14 +78,14 @@ def _evolve():
 
 
 def _team():
-    tower, front, flank = (1020, 290), (520, 390), (470, 190)
+    tower, front, flank = (1020, 290), (540, 370), (470, 200)
     return _page(
         "Fight together and bring down their towers",
-        _field(GRASSLAND, "T*......==....*T", "*.......#......*", "", "", "", "T*......==....*T"),
+        _field(GRASSLAND, "T*......==#...*T", "*..............*", "", "", "", "T*.#==........*T"),
         svg.circle(*tower, 132, ENEMY, 0, fill_opacity=0.3, stroke=ENEMY, stroke_width=6),
         tank("tower", tower, 0, front, scale=1.15),
-        tank("bulldog", (800, 420), 200, side=ENEMY, stage=2, scale=0.85),
-        tank("longbow", (220, 300), 0, tower, ALLY, stage=3, scale=0.9),
+        tank("bulldog", (790, 432), 200, side=ENEMY, stage=2, scale=0.85),
+        tank("longbow", (220, 280), 0, tower, ALLY, stage=3, scale=0.9),
         tank("hornet", flank, 25, tower, ALLY, stage=2, scale=0.9),
         tank("ironside", front, -10, tower, ALLY, stage=3, scale=0.9),
         shell(front, tower, 0.5),
@@ -94,7 +95,9 @@ def _team():
 
 
 def _expedition():
-    squads = ((330, 240, "raider"), (520, 350, "nightjar"), (700, 230, "bulldog"), (880, 350, "tempest"), (1070, 240, "warden"))
+    squads = (
+        (330, 240, "raider"), (520, 350, "nightjar"), (700, 230, "bulldog"), (880, 350, "tempest"), (1070, 240, "warden")
+    )
     road = "M130 330" + "".join(f"L{x} {y}" for x, y, _ in squads)
     stops = (
         svg.disc(x, y, 74, GOOD if number == 1 else ENEMY)
@@ -124,10 +127,10 @@ def _boss():
         "Dodge the red circles and deal the most damage",
         _field(VOLCANO, "^...............", "", "", "", "", "^^............^^"),
         zone(210, 412, 88),
-        zone(610, 425, 78),
+        zone(610, 428, 76),
         zone(580, 166, 72),
         svg.glow(*boss, 300, ENEMY, 0.6),
-        tank("colossus", boss, 180, (610, 425)),
+        tank("colossus", boss, 180, aim=-18),
         tank("tempest", friend, 30, side=ALLY, stage=4, scale=0.85),
         tank("ironside", player, -40, boss, GOOD, stage=4, scale=0.95),
         shell(player, boss, 0.52),
@@ -137,5 +140,6 @@ def _boss():
 
 
 def build(out):
-    for name, page in {"chaos": _chaos, "evolve": _evolve, "team": _team, "expedition": _expedition, "boss": _boss}.items():
+    pages = {"chaos": _chaos, "evolve": _evolve, "team": _team, "expedition": _expedition, "boss": _boss}
+    for name, page in pages.items():
         out.picture(f"ui/guide/{name}.png", page())

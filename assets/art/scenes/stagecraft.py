@@ -39,8 +39,9 @@ def bearing(start, goal):
 
 def tank(name, spot, heading=0, target=None, side=None, scale=1, **look):
     """With a `target` it fires at that point; `side` is the colour of a ring under it."""
-    aim = bearing(spot, target) - heading if target else 0
-    view = svg.group(top_view(name, aim=aim, firing=bool(target), **look), rotate=heading)
+    if target:
+        look |= {"aim": bearing(spot, target) - heading, "firing": True}
+    view = svg.group(top_view(name, **look), rotate=heading)
     ring = svg.circle(0, 0, 84, side, 0, fill_opacity=0.3, stroke=side, stroke_width=6) if side else ""
     return svg.group(ring, svg.with_shadow(view, x=4, y=8), x=spot[0], y=spot[1], scale=scale)
 

@@ -88,11 +88,10 @@ def _tower(w):
         w.lamp(0, 0, 7),
     ]
     gun = both_sides(w.missile(44, y, 36, 9) for y in (-29, -19))
-    return Model(hull, None, turret, gun, 40, hull_size=(124, 124), turret_size=(68, 80), gun_width=76, scale=1.5)
+    return Model(hull, None, turret, gun, 40, hull_size=(124, 124), turret_size=(68, 86), gun_width=76, scale=1.5)
 
 
-def _colossus(_):
-    w = workshop(GUARD_PAINT)
+def _colossus(w):
     w.outline = 2.2  # it is shown much enlarged
     shoulder = w.block(-14, -55, 28, 26, w.trim) + w.ball(0, -43, 8, w.main) + w.lamp(0, -43, 3.5)
     hull = [
@@ -101,7 +100,8 @@ def _colossus(_):
         w.armour(symmetric(4, (-54, -26), (-40, -39), (38, -39), (54, -26))),
         both_sides(shoulder, w.block(-46, -48, 24, 13, ENEMY), w.block(22, -48, 24, 13, ENEMY)),
         _hazard(svg.box_data(46, -25, 10, 50, 2)),
-        both_sides(w.light_strip("M-48-20L-37-31H-22M22-31H35L42-25", 1.8), w.rivets((-40, -41), (-28, -41), (28, -41), (40, -41))),
+        both_sides(w.light_strip("M-48-20L-37-31H-22M22-31H35L42-25", 1.8)),
+        both_sides(w.rivets((-40, -41), (-28, -41), (28, -41), (40, -41))),
         w.vents(-48, -12, 24),
     ]
     turret = [
@@ -113,10 +113,13 @@ def _colossus(_):
     ]
     rotor = svg.circle(0, 0, 36, "none", 0, stroke=w.glow, stroke_width=3, stroke_dasharray="18.27 10")
     gun = both_sides(cannon(w, 64, 9, -19)) + cannon(w, 76, 14) + w.light_strip("M40 0H57", 2.4)
-    return Model(hull, Treads(46, 28, [(-35, 43), (35, 43)]), turret, gun, 76, w.glow, rotor, turret_size=(84, 84), scale=2.6)
+    treads = Treads(46, 28, [(-35, 43), (35, 43)])
+    return Model(hull, treads, turret, gun, 76, w.glow, rotor, turret_size=(84, 84), scale=2.6)
 
 
-GUARDS = {"crate": _crate, "drone": _drone, "raider": _raider, "warden": _warden, "tower": _tower, "colossus": _colossus}
+GUARDS = {
+    "crate": _crate, "drone": _drone, "raider": _raider, "warden": _warden, "tower": _tower, "colossus": _colossus
+}
 
 
 def guard_model(name):

@@ -5,12 +5,13 @@ from art.tanks.guards import GUARDS
 from art.tanks.paints import DEFAULT_SKIN, PAINTS
 from art.tanks.views import model_of, top_view
 from tools import svg
-from tools.palette import ACTION, ENEMY, NIGHT, WHITE
+from tools.palette import ACTION, ENEMY, NIGHT
 
 SIZE = 200
 _STAGE = 3
 _TURN = -38
-_TICKET = "M-82-72H82Q94-72 94-60V-16a16 16 0 0 0 0 32V60Q94 72 82 72H-82Q-94 72-94 60V16a16 16 0 0 0 0-32V-60Q-94-72-82-72Z"
+_TICKET = "M-82-72H82Q94-72 94-60V-16a16 16 0 0 0 0 32V60Q94 72 82 72"
+_TICKET += "H-82Q-94 72-94 60V16a16 16 0 0 0 0-32V-60Q-94-72-82-72Z"
 
 
 def _emblem(name, skin=DEFAULT_SKIN):
@@ -18,10 +19,11 @@ def _emblem(name, skin=DEFAULT_SKIN):
     model = model_of(name, _STAGE, skin)
     rear = model.hull_size[0] / 2 - 8
     front = max(model.tip, rear)
-    scale = min(186 / (front + rear), 146 / model.hull_size[1]) / model.scale
+    scale = min(186 / (front + rear), 143 / model.hull_size[1]) / model.scale
     tank = svg.group(top_view(name, _STAGE, skin), x=(rear - front) * 0.2 * model.scale)
     slanted = svg.group(tank, rotate=_TURN if model.gun else -12, scale=scale)
-    return svg.glow(0, 0, SIZE / 2, WHITE, 0.9) + svg.with_shadow(slanted, y=4)
+    halo = ENEMY if name in GUARDS else PAINTS[name][DEFAULT_SKIN].main
+    return svg.glow(0, 0, SIZE / 2, halo.light, 1) + svg.with_shadow(slanted, y=4)
 
 
 def _ticket(emblem):

@@ -1,4 +1,4 @@
-"""The players' tanks from above, facing right. Each is drawn about 110 across; later stages add parts and are enlarged."""
+"""The players' tanks from above, facing right. Each is about 110 across; later stages add parts and are enlarged."""
 
 from typing import NamedTuple
 
@@ -153,7 +153,8 @@ def _bulldog(w, stage):
         return svg.group(cone, w.tube(tip - 9, tip, 2 * flare + 5, w.main), y=y, rotate=turn)
 
     flanks = _from(stage, 4, svg.group(both_sides(bell(9, -10, -17)), scale=0.86))
-    return Model(hull, Treads(92, 28, [(-2, 39)]), turret, flanks + bell(12 + 2 * min(stage, 3)), tip, hull_size=(148, 130), gun_width=76)
+    gun = flanks + bell(12 + 2 * min(stage, 3))
+    return Model(hull, Treads(92, 28, [(-2, 39)]), turret, gun, tip, hull_size=(148, 130), gun_width=84)
 
 
 def _tempest(w, stage):

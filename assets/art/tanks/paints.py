@@ -35,8 +35,8 @@ def _stripes(colour):
 
 def _camouflage(*colours):
     def blot(dice):
-        shape = svg.path("M-11-2Q-12-9-4-7Q2-12 6-5Q15-5 11 2Q9 8 2 5Q-6 11-7 3Z", dice.choice(colours), 0, opacity=0.85)
-        return svg.group(shape, rotate=dice.randint(-40, 40))
+        shape = svg.path("M-11-2Q-12-9-4-7Q2-12 6-5Q15-5 11 2Q9 8 2 5Q-6 11-7 3Z", dice.choice(colours), 0)
+        return svg.group(shape, rotate=dice.randint(-40, 40), opacity=0.85)
 
     return _scattered(blot, 21, seed=3)
 
@@ -105,11 +105,15 @@ PAINTS = {
     },
     "hornet": {
         DEFAULT_SKIN: Paint(Colour("#FFD02E", "#FFEC9E", "#D1920C"), _CHARCOAL, SILVER, ENEMY),
-        "jungle": Paint(Colour("#62BD4F"), Colour("#27593A"), SILVER, ACTION, _camouflage("#2F7D3F", "#B3D86A", "#6B5A2E")),
+        "jungle": Paint(
+            Colour("#62BD4F"), Colour("#27593A"), SILVER, ACTION, _camouflage("#2F7D3F", "#B3D86A", "#6B5A2E")
+        ),
     },
     "longbow": {
         DEFAULT_SKIN: Paint(Colour("#93A83F", "#C8DA78", "#60722C"), Colour("#5C6E36"), STEEL, _LIME),
-        "crimson": Paint(Colour("#BF1F3A", "#F2586B"), WHITE, SILVER, _LAMP, _bands(WHITE, 0.9, (-88, 6), (-79, 2), (8, 6), (17, 2))),
+        "crimson": Paint(
+            Colour("#BF1F3A", "#F2586B"), WHITE, SILVER, _LAMP, _bands(WHITE, 0.9, (-88, 6), (-79, 2), (8, 6), (17, 2))
+        ),
     },
 }
 

@@ -76,8 +76,8 @@ class Workshop:
 
     def missile(self, x, y, length, width):
         """Its tip is at (x, y)."""
-        half, nose = width / 2, width * 1.2
-        head = f"M{x - nose} {y - half}Q{x - nose * 0.3} {y - half} {x} {y}Q{x - nose * 0.3} {y + half} {x - nose} {y + half}Z"
+        half, nose, bulge = width / 2, width * 1.2, x - width * 0.36
+        head = f"M{x - nose} {y - half}Q{bulge} {y - half} {x} {y}Q{bulge} {y + half} {x - nose} {y + half}Z"
         thin = self.outline * 0.7
         return svg.rect(x - length, y - half, length - nose, width, WHITE, 0, thin) + svg.path(head, self.glow, thin)
 

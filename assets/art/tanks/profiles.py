@@ -30,7 +30,8 @@ def pennant_mast():
 
 def pennant(sway=0):
     """Flies to the left of the top of its mast."""
-    cloth = f"M-3-100Q-34 {-100 + sway} -50 {-91 + sway / 2}T-92 {-80 - sway}Q-66 {-74 - sway} -46 {-68 + sway / 2}T-3-58Z"
+    cloth = f"M-3-100Q-34 {-100 + sway} -50 {-91 + sway / 2}T-92 {-80 - sway}"
+    cloth += f"Q-66 {-74 - sway} -46 {-68 + sway / 2}T-3-58Z"
     return svg.shaded(cloth, ACTION, 6, 5)
 
 
@@ -138,7 +139,8 @@ def _nightjar(w):
 
 def _bulldog(w):
     def stack(x, top):
-        return w.block(x, top, 30, 100, w.metal) + w.block(x - 6, top - 4, 42, 24, w.trim) + w.seam(f"M{x + 4} {top + 40}h22")
+        pipe = w.block(x, top, 30, 100, w.metal) + w.seam(f"M{x + 4} {top + 40}h22")
+        return pipe + w.block(x - 6, top - 4, 42, 24, w.trim)
 
     teeth = "M40-206" + "l17 30l17-30" * 6 + "Z"
     jaws = svg.rect(36, -212, 220, 46, INK, 18, 0) + svg.path(teeth, WHITE, 0)
@@ -276,7 +278,8 @@ def _longbow(w):
         w.tube(0, 84, 78, w.trim),
         (w.tube(x, x + width, 72, w.trim) for x, width in ((190, 46), (320, 20))),
     ]
-    return Profile(_track(-300, 206, 118, 6, 44), hull, turret, gun, (-52, -272), 436, (-268, -314), (-316, -176), 8, w.glow)
+    gear = _track(-300, 206, 118, 6, 44)
+    return Profile(gear, hull, turret, gun, (-52, -272), 436, (-268, -314), (-316, -176), 8, w.glow)
 
 
 _TANKS = {

@@ -26,7 +26,9 @@ _TANKS = (
 
 
 def _sky():
-    definition, dusk = svg.gradient((0, "#171C4A"), (0.22, "#46307E"), (0.42, "#C2477A"), (0.54, "#FF8A4A"), (0.64, "#FFD57A"))
+    definition, dusk = svg.gradient(
+        (0, "#171C4A"), (0.22, "#46307E"), (0.42, "#C2477A"), (0.54, "#FF8A4A"), (0.64, "#FFD57A")
+    )
     dice = random.Random(4)
     stars = (
         svg.circle(dice.uniform(_LEFT, -_LEFT), dice.uniform(-540, -280), dice.uniform(2, 3.5), WHITE, 0, opacity=0.6)
@@ -55,9 +57,9 @@ def _ridge(colour, height, seed):
 
 def _mesa():
     cliff = "M-980-96L-800-110L-770-152H-452L-430-96L-404-78L-384 40L-340 76L-300 170H-980Z"
-    lit = svg.path("M-452-152L-430-96L-404-78L-384 40L-340 76L-300 170H-356L-410 70L-432-56L-462-82L-478-138H-780L-770-152Z", _ROCK.light, 0)
+    lit = "M-452-152L-430-96L-404-78L-384 40L-340 76L-300 170H-356L-410 70L-432-56L-462-82L-478-138H-780L-770-152Z"
     strata = svg.line("M-940-50H-760M-700-84H-540M-860 20H-620M-560-10H-470M-950 90H-800", _ROCK.dark, 10)
-    return svg.path(cliff, _ROCK, 0) + lit + strata
+    return svg.path(cliff, _ROCK, 0) + svg.path(lit, _ROCK.light, 0) + strata
 
 
 def _plain():
@@ -68,17 +70,18 @@ def _plain():
     trap = svg.line("M-40 0L34-84M40 0L-34-84M0 6V-70", NIGHT, 17)
     traps = svg.mirrored(svg.group(trap, x=-850, y=310, rotate=-6), svg.group(trap, x=-770, y=196, scale=0.55))
     glare = svg.group(svg.glow(0, 0, 420, ACTION, 0.55), y=_HORIZON + 30, scale=(1, 0.16))
-    return svg.group(definition, svg.rect(_LEFT, _HORIZON, WIDTH, HEIGHT / 2 - _HORIZON, earth, outline=0), glare, hollows, traps)
+    soil = svg.rect(_LEFT, _HORIZON, WIDTH, HEIGHT / 2 - _HORIZON, earth, outline=0)
+    return svg.group(definition, soil, glare, hollows, traps)
 
 
 def _add_landscape(rig, idle):
     rig.part("sky", WIDTH, HEIGHT, _sky(), resolution=0.5)
-    idle.spin(rig.part("rays", 1520, 1520, _rays(), resolution=0.4, y=-110), turns=1 / _RAYS)
+    idle.spin(rig.part("rays", 1520, 1520, _rays(), resolution=0.3, y=-110), turns=1 / _RAYS)
     rig.picture("cloud", 424, 84, _cloud(), centre=(15, 0), resolution=0.5)
     for index, (x, y, scale) in enumerate(((-620, 370, 1.1), (640, 400, 0.9), (-860, 240, 0.7), (850, 270, 0.8))):
         idle.wave(rig.place(f"cloud{index}", "cloud", x=x, y=y, scale=scale), "x", 0, 16, phase=index / 4)
     land = _ridge("#E0706E", 170, 1) + _ridge("#A8486E", 100, 2) + svg.mirrored(_mesa()) + _plain()
-    rig.part("land", WIDTH, 712, land, centre=(0, 192), resolution=0.75)
+    rig.part("land", WIDTH, 712, land, centre=(0, 192), resolution=0.6)
 
 
 def _add_embers(rig, idle):
@@ -101,5 +104,5 @@ def build(out):
         size = abs(scale)
         Portrait(rig, name, [DEFAULT_SKIN], resolution=size, x=x, y=y, scale=(scale, size)).idle(idle, shot)
     _add_embers(rig, idle)
-    idle.bob(rig.part("logo", 720, 470, svg.group(logo(), scale=0.63), y=232), 6, times=2)
+    idle.bob(rig.part("logo", 664, 432, svg.group(logo(), scale=0.58), y=214), 6, times=2)
     rig.write(out)

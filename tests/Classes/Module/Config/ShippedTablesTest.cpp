@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Module/Config/TableFile.h"
 #include "Module/Config/Tables.h"
+#include "engine/scene/SkeletonData.h"
 #include "tests/Classes/support/FailedChecks.h"
 #include "tests/support/Paths.h"
 
@@ -112,6 +114,24 @@ const Link kRewards[] = {
     {"sign", {"reward"}, "random_chip"},
     {"task", {"reward"}, "chip"},
 };
+
+enum ResourceType { kPicture, kSkeleton, kParticles };
+
+void ExpectBuilt(const std::string& file) {
+    EXPECT_TRUE(is_regular_file(test::BuildDir() / "res" / file)) << file;
+}
+
+/// Has no bones, skins or animations when its files are missing or broken.
+engine::SkeletonData BuiltSkeleton(const oResourcesConfig& resource) {
+    const std::string path = test::BuildDir() / "res" / resource.res;
+    return engine::SkeletonData::parse(resource.res, test::ReadFile(path + ".json"), test::ReadFile(path + ".atlas"))
+        .value_or(engine::SkeletonData{});
+}
+
+/// Whether one of a skeleton's bones or animations has that name.
+bool HasNamed(const auto& items, const std::string& name) {
+    return std::ranges::any_of(items, [&](const auto& item) { return item.name == name; });
+}
 
 class ShippedTables : public testing::Test {
 protected:
@@ -225,13 +245,40 @@ TEST_F(ShippedTables, TablesThatRepeatEachOtherAgree) {
 }
 
 TEST_F(ShippedTables, EffectsThatRemoveThemselvesAreSkeletonsThatEnd) {
-    constexpr int kSkeleton = 1;
     for (const Link& link : {Link{"bullet", {"hit_effect"}, "resources"}, Link{"prop", {"effect"}, "resources"},
                              Link{"tank", {"dead_effect"}, "resources"}}) {
         ForEachPiece(link, [&](const std::string& id) {
             const oResourcesConfig* effect = m_tables.resources.Find(std::stoi(id));
             EXPECT_TRUE(!effect || (effect->type == kSkeleton && !effect->loop)) << id;
         });
+    }
+}
+
+TEST_F(ShippedTables, EveryResourceAndRankHasItsFiles) {
+    for (const auto& [id, resource] : m_tables.resources) {
+        ExpectBuilt(resource.res + ".png");
+        if (resource.type == kParticles) ExpectBuilt(resource.res + ".plist");
+        if (resource.type != kSkeleton) continue;
+        EXPECT_TRUE(HasNamed(BuiltSkeleton(resource).animations, resource.actionname)) << resource.res;
+    }
+    for (const auto& [id, rank] : m_tables.ranks) ExpectBuilt("ui/rank/" + rank.icon + ".png");
+}
+
+TEST_F(ShippedTables, EveryTankCanTurnAndFireAndWearsItsSkinsAtEveryStage) {
+    for (const auto& [id, tank] : m_tables.tanks) {
+        const engine::SkeletonData skeleton = BuiltSkeleton(m_tables.resources.at(tank.resource));
+        EXPECT_TRUE(HasNamed(skeleton.bones, "body") && HasNamed(skeleton.bones, "muzzle")) << id;
+        EXPECT_TRUE(HasNamed(skeleton.animations, "fire")) << id;
+        EXPECT_TRUE(skeleton.skins.contains("default_skin")) << id;
+    }
+    for (const auto& [id, skin] : m_tables.skins) {
+        std::vector<int64_t> wearers = {m_tables.roles.at(skin.tank_id).resource};
+        for (auto* stage = m_tables.tanks.Find(skin.tank_id); stage; stage = m_tables.tanks.Find(stage->next_id))
+            wearers.push_back(stage->resource);
+        for (const int64_t wearer : wearers) {
+            EXPECT_TRUE(BuiltSkeleton(m_tables.resources.at(wearer)).skins.contains(skin.skin_name))
+                << "skin " << id << " of resource " << wearer;
+        }
     }
 }
 
