@@ -11,7 +11,7 @@ DOT_OUTLINE = 2.5
 
 def _plate():
     whole = SIDE + 2 * RIM
-    body = svg.rect(2, 2, whole - 4, whole - 4, NIGHT, 22, 4, fill_opacity=0.8)
+    body = svg.rect(2, 2, whole - 4, whole - 4, NIGHT, 22, 4, fill_opacity=0.9)
     edge = svg.rect(7, 7, whole - 14, whole - 14, "none", 17, 0, stroke=RAISED, stroke_width=4)
     places = [RIM + SIDE * step / 4 for step in (1, 2, 3)]
     grid = "".join(f"M{place} {RIM}v{SIDE}M{RIM} {place}h{SIDE}" for place in places)
