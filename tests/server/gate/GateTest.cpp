@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "tests/server/WebClient.h"
+
 namespace test {
 namespace {
 
@@ -35,22 +37,10 @@ void GateTest::Pass(std::chrono::milliseconds time) {
     }
 }
 
-Json::Value GateTest::Post(const std::string& path, const std::multimap<std::string, std::string>& form) const {
-    const Json::Value reply = BodyOf(httplib::Client("127.0.0.1", m_server->Port()).Post(path, form));
-    EXPECT_EQ(reply["code"], 0) << path;
-    return reply["value"];
-}
-
 Player GateTest::LogIn(const std::string& name) {
-    const Json::Value login = Post("/tank/account/login", {{"code", "code of " + name}, {"platform", "16"}});
-    const std::string account = login["account"].asString();
-    Json::Value profile =
-        Post("/tank/account/quicklogin", {{"account", account}, {"login_token", login["login_token"].asString()}});
-    const std::string token = profile["token"].asString();
-    if (profile["res"] == "1") {
-        profile = Post("/tank/account/createplayer", {{"account", account}, {"token", token}, {"name", name}});
-    }
-    Player guest{.id = std::stoll(account), .token = token, .profile = profile};
+    WebClient web(m_server->Port());
+    const Json::Value profile = web.Enter(name);
+    Player guest{.id = web.Id(), .token = web.Token(), .profile = profile};
     ReturnToGate(guest);
     return guest;
 }

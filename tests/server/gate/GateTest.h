@@ -58,8 +58,6 @@ protected:
     SteppedClock m_clock;
 
 private:
-    Json::Value Post(const std::string& path, const std::multimap<std::string, std::string>& form) const;
-
     TempDir m_data;
     std::optional<server::Server> m_server;
 };
