@@ -1,0 +1,52 @@
+#include "Module/UI/Results/Ending.h"
+
+#include "Module/UI/Common/Scenes.h"
+#include "Module/UI/Common/Widgets.h"
+
+namespace game {
+namespace {
+
+struct Look {
+    const char* animation;
+    const char* sound;
+};
+
+/// By `Ending::Kind`.
+constexpr Look kLooks[] = {{"spine/ui/lose", "audio/fail.mp3"},
+                           {"spine/ui/win", "audio/win.mp3"},
+                           {"spine/ui/draw", "audio/draw.mp3"},
+                           {"spine/ui/end", "audio/end.mp3"}};
+
+}  // namespace
+
+void Ending::Load() {
+    for (std::size_t kind = 0; kind < m_animations.size(); ++kind) {
+        m_animations[kind] = g_resource->LoadSpine(kLooks[kind].animation);
+        TCHECK(m_animations[kind], "cant load spine : %s", kLooks[kind].animation);
+    }
+}
+
+void Ending::Play(Kind kind, std::function<void()> onContinue) {
+    m_last = kind;
+    g_core->PlayEffect(kLooks[static_cast<int>(kind)].sound);
+    engine::Node* panel = Find(CurrentRoot(), "pnl_ending");
+    engine::Node* stage = Find(panel, "pnl_ending_bg");
+    const engine::Ref<engine::Widget> button = Find<engine::Widget>(panel, "btn_continue_to_enddata");
+    panel->setVisible(true);
+    stage->setVisible(true);
+    OnPress(button, [panel, stage, onContinue = std::move(onContinue), animation = engine::Ref(Animation())] {
+        if (animation && animation->parent() == stage) animation->removeFromParent();
+        panel->setVisible(false);
+        onContinue();
+    });
+
+    ISpine* animation = Animation();
+    button->setVisible(!animation);
+    if (!animation) return;
+    animation->setScale(1);
+    AddCentred(stage, animation);
+    animation->LoadAction("default", false, true);
+    animation->SetCompletedCall([button](ISpine*, const engine::TrackEntry&) { button->setVisible(true); });
+}
+
+}  // namespace game
