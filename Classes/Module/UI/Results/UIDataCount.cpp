@@ -71,9 +71,8 @@ void UIDataCount::OnSERVER_GAME_SETTLEMENT(tcore::ICore* core, ISession* session
                                            const oSERVER_GAME_SETTLEMENT& settlement) {
     // A second settlement must not pay twice, and outside a battle scene there is nothing to show one on.
     if (std::exchange(m_awaitingSettlement, false) && !Settle(settlement)) return;
-    const eSessionType type = session->GetTag();
     core->PushEvent(EVENT_SETTLEMENT_OVER);
-    if (g_connection->QuerySession(type) == session) session->Close();
+    session->Close();
 }
 
 bool UIDataCount::Settle(const oSERVER_GAME_SETTLEMENT& settlement) {
