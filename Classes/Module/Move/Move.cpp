@@ -62,6 +62,11 @@ void Place(IObject* object, Pos wanted) {
     if (engine::Node* view = object->GetViewNode()) view->setPosition(position);
 }
 
+void DeriveSpeed(IObject* object) {
+    const float factor = 1 + object->GetAttrFloat(dc::player::speed_rate);
+    object->SetAttrFloat(dc::player::speed, tools::Finite(object->GetAttrFloat(dc::player::speed_base) * factor));
+}
+
 void ReportIfHost(const IObject* object, eState state) {
     if (!IsHost(object)) return;
     const Pos position = PositionOf(object);
@@ -91,8 +96,8 @@ bool Move::Launch(tcore::ICore* core) {
 
 void Move::on_player_created(tcore::ICore*, IObject* object) {
     object->TRegAttrModifyCall(dc::player::speed, HANDLER(Move::OnPlayerSpeedChanged));
-    object->TRegAttrModifyCall(dc::player::speed_rate, HANDLER(Move::OnPlayerSpeedFactorChanged));
-    object->TRegAttrModifyCall(dc::player::speed_base, HANDLER(Move::OnPlayerSpeedFactorChanged));
+    object->TRegAttrModifyCall(dc::player::speed_rate, HANDLER(Move::OnPlayerSpeedRateChanged));
+    object->TRegAttrModifyCall(dc::player::speed_base, HANDLER(Move::OnPlayerSpeedBaseChanged));
     object->TRegAttrModifyCall(dc::player::angle, HANDLER(Move::OnPlayerAngleChanged));
 
     const long long id = object->GetID();
@@ -128,10 +133,14 @@ void Move::OnPlayerSpeedChanged(tcore::ICore*, IObject* object, const dc::layout
     if (g_fsm->CurrentState(object->GetID()) == kStateMove) RestartTimer(object->GetID());
 }
 
-void Move::OnPlayerSpeedFactorChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&,
-                                      bool) {
-    const float factor = 1 + object->GetAttrFloat(dc::player::speed_rate);
-    object->SetAttrFloat(dc::player::speed, tools::Finite(object->GetAttrFloat(dc::player::speed_base) * factor));
+void Move::OnPlayerSpeedRateChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&,
+                                    bool) {
+    DeriveSpeed(object);
+}
+
+void Move::OnPlayerSpeedBaseChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&,
+                                    bool) {
+    DeriveSpeed(object);
 }
 
 void Move::OnPlayerAngleChanged(tcore::ICore*, IObject* object, const dc::layout&, const long long&, const long long&,

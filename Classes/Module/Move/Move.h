@@ -35,8 +35,8 @@ private:
                                          const oSFPID_STATE_MOVE_CORRECT_PUSH& push);
 
     void OnPlayerSpeedChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&, bool);
-    void OnPlayerSpeedFactorChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&,
-                                    bool);
+    void OnPlayerSpeedRateChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&, bool);
+    void OnPlayerSpeedBaseChanged(tcore::ICore*, IObject* object, const dc::layout&, const float&, const float&, bool);
     void OnPlayerAngleChanged(tcore::ICore*, IObject* object, const dc::layout&, const long long&, const long long&,
                               bool);
 

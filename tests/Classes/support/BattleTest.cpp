@@ -5,7 +5,6 @@
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/TileMap.h"
 
 namespace test {
@@ -137,6 +136,23 @@ void BattleTest::PushMonster(const TankSetup& tank) {
     oSERVER_MONSTER_PUSH push;
     *push.mutable_monster() = Snapshot(tank);
     m_server.Send(SERVER_MONSTER_PUSH, push);
+}
+
+oSERVER_ATTR_CHANGE_PUSH BattleTest::Unchanged(long long id) {
+    const IObject* tank = game::FindTank(id);
+    oSERVER_ATTR_CHANGE_PUSH push;
+    push.set_player_id(id);
+    push.set_tank_id(tank->GetAttrInt(dc::player::tank_id));
+    push.set_cur_hp(tank->GetAttrFloat(dc::player::cur_hp));
+    push.set_max_hp(tank->GetAttrFloat(dc::player::hp));
+    push.set_exp(tank->GetAttrInt(dc::player::exp));
+    push.set_ingame_level(tank->GetAttrInt(dc::player::ingame_level));
+    push.set_period(tank->GetAttrInt(dc::player::period));
+    push.set_cur_energy(tank->GetAttrInt64(dc::player::cur_energy));
+    push.set_max_energy(tank->GetAttrInt64(dc::player::max_energy));
+    push.set_speed_base(tank->GetAttrFloat(dc::player::speed_base));
+    push.set_score(tank->GetAttrInt(dc::player::score));
+    return push;
 }
 
 ITank* BattleTest::ViewOf(long long id) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "Module/Common/BattleObjects.h"
@@ -10,6 +8,7 @@
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
 #include "Proto/ProtocolID.pb.h"
+#include "engine/base/Clock.h"
 #include "tests/Classes/support/FakeGameServer.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -63,6 +62,9 @@ protected:
     void PushDeath(long long victim, long long killer);
     void PushRelive(long long id, engine::Vec2 position);
     void PushMonster(const TankSetup& tank);
+
+    /// An attribute push that says what the tank has already.
+    static oSERVER_ATTR_CHANGE_PUSH Unchanged(long long id);
 
     /// Null without the object or its view.
     static ITank* ViewOf(long long id);

@@ -1,0 +1,131 @@
+#include "Module/Interface/IGame.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/Interface/IMatrix.h"
+#include "Module/UI/Common/Scenes.h"
+#include "tests/Classes/support/BattleTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ConnectionsTest : public test::BattleTest {
+protected:
+    static void AnswerLogin(test::FakeGameServer& server, FError code = ERROR_NO_ERROR) {
+        const auto request = server.Expect<oCFPID_LOGIN_REQ>(CFPID_LOGIN_REQ);
+        EXPECT_EQ(request.account(), kHostId);
+        EXPECT_EQ(request.token(), "secret");
+        oSFPID_LOGIN_AWS answer;
+        answer.set_code(code);
+        server.Send(SFPID_LOGIN_AWS, answer);
+    }
+    static std::vector<oCFPID_TICK_SYNC_REQ> TakeSyncs(test::FakeGameServer& server) {
+        return server.TakeAll<oCFPID_TICK_SYNC_REQ>(CFPID_TICK_SYNC_REQ);
+    }
+    void SetUp() override {
+        BattleTest::SetUp();
+        g_gamedata->SetHostIP(m_login.kHost);
+        g_gamedata->SetHostPort(m_login.Port());
+    }
+
+    test::FakeGameServer m_login{*this};
+    test::FakeGameServer m_gate{*this};
+};
+
+TEST_F(ConnectionsTest, TheLoginServerIsAskedUntilItNamesAGate) {
+    m_login.Open(eSession_Login);
+    oSFPID_GATE_INFO_PUSH push;
+    push.set_code(ERROR_NO_GATE_EXISTS);
+    m_login.Send(SFPID_GATE_INFO_PUSH, push);
+    EXPECT_TRUE(m_login.ClosedByGame());
+    m_login.Accept();
+
+    push.set_code(ERROR_NO_ERROR);
+    push.mutable_info()->set_ip(m_gate.kHost);
+    push.mutable_info()->set_port(m_gate.Port());
+    m_login.Send(SFPID_GATE_INFO_PUSH, push);
+    m_gate.Accept();
+    EXPECT_TRUE(m_login.ClosedByGame());
+    EXPECT_THAT(m_login.TakeBytes(), IsEmpty());
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+
+    AnswerLogin(m_gate, ERROR_TOKEN_ERROR);
+    EXPECT_TRUE(Shows("OnSFPID_LOGIN_AWS err"));
+}
+
+TEST_F(ConnectionsTest, EachConnectionKeepsItsClockInStep) {
+    m_gate.Open(eSession_Gate);
+    AnswerLogin(m_gate);
+    Start();
+    AnswerLogin(m_server);
+    Run(10);
+    TakeSyncs(m_gate);
+    TakeSyncs(m_server);
+
+    Run(15'000);
+    EXPECT_THAT(TakeSyncs(m_gate), SizeIs(1));
+    const auto syncs = TakeSyncs(m_server);
+    ASSERT_THAT(syncs, SizeIs(16));
+    EXPECT_LE(engine::wallClockMs() - syncs.back().sync().client_tick(), 1000);
+}
+
+TEST_F(ConnectionsTest, ALostGateIsRetriedEvery100Ms) {
+    m_gate.Open(eSession_Gate);
+    m_gate.Disconnect();
+    m_gate.Accept();
+    AnswerLogin(m_gate);
+
+    m_gate.StopListening();
+    Watch({EVENT_SESSION_CONNECT_FAILED});
+    m_gate.Disconnect();
+    Run(350);
+    EXPECT_THAT(TakeEvents(), SizeIs(4));
+    EXPECT_TRUE(Shows("Network has disconnected, connect again"));
+}
+
+TEST_F(ConnectionsTest, AGateThatThePlayerClosedStaysClosed) {
+    ISession* gate = m_gate.Open(eSession_Gate);
+    gate->client_closed = 1;
+    gate->Close();
+    Run(300);
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Gate));
+}
+
+TEST_F(ConnectionsTest, AFailedLoginConnectionWaitsForThePlayer) {
+    m_gate.StopListening();
+    g_connection->Connect(m_gate.kHost, m_gate.Port(), eSession_Login);
+    Run(300);
+    ASSERT_TRUE(Shows("Network is abnormal"));
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Login));
+    Tap("btn_yes");
+    m_login.Accept();
+}
+
+TEST_F(ConnectionsTest, ALostBattleIsResumedFromItsNewInformation) {
+    Start({kHostSetup, {.id = 2, .position = {1100, 1000}}});
+    PushDeath(kHostId, 2);
+    m_server.Disconnect();
+    m_server.Accept();
+    EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+    AnswerLogin(m_server);
+
+    Start({{.id = kHostId, .position = {1200, 900}, .group = kHostGroup}});
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+    EXPECT_FALSE(game::FindTank(2));
+    EXPECT_THAT(g_matrix->GetAround(kHostId), IsEmpty());
+    g_core->PushEvent(EVENT_JOYSTICK_START);
+    EXPECT_EQ(g_fsm->CurrentState(kHostId), kStateMove);
+}
+
+TEST_F(ConnectionsTest, ABattleLostWhileItLoadsIsResumedToo) {
+    m_server.Open(eSession_Battle);
+    m_server.Send(SERVER_GAME_INFO, Info({kHostSetup}));
+    m_server.Disconnect();
+    Frame();
+    ASSERT_FALSE(g_game->GetBattle());
+    m_server.Accept();
+    Start();
+    EXPECT_TRUE(ViewOf(kHostId));
+}
+
+}  // namespace
