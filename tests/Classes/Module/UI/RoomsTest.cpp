@@ -1,0 +1,143 @@
+#include "Module/Interface/IConnection.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Scenes.h"
+#include "Proto/Game.pb.h"
+#include "Proto/ProtocolID.pb.h"
+#include "engine/input/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
+#include "tests/Classes/support/FakeGameServer.h"
+#include "tests/Classes/support/GameTest.h"
+
+namespace {
+
+constexpr long long kOwnId = 7;
+constexpr long long kMateId = 8;
+
+oMemberInfo Member(long long id) {
+    oMemberInfo member;
+    member.set_player_id(id);
+    member.set_player_name("Mate");
+    member.set_tank_id(101);
+    member.set_skin_id(11);
+    member.set_plan_id(1);
+    member.set_head_board(1);
+    return member;
+}
+
+class Rooms : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        AccountInfo& account = g_gamedata->GetAccountInfo();
+        account.account = kOwnId;
+        account.level = 10;
+        account.head_board = 1;
+        for (const int tank : {101, 201}) g_gamedata->GetAccountTanks().AddTank(tank, kOwnedForGood);
+        EnterScene("login");
+        m_gate.Open(eSession_Gate);
+    }
+
+    void EnterTeamRoom(long long leader) {
+        oSERVER_MATCH_TEAM_INFO_PUSH push;
+        push.set_team_leader(leader);
+        *push.add_member_list() = Member(kMateId);
+        m_gate.Send(SERVER_MATCH_TEAM_INFO_PUSH, push);
+        Frame();
+    }
+
+    void EnterMatchRoom(long long leader, eMatchType type = single) {
+        oSERVER_MATCH_LEADER_READY_PUSH push;
+        push.set_code(ERROR_NO_ERROR);
+        push.set_tick(g_gamedata->GetServerTick() + 5500);
+        push.set_team_leader(leader);
+        push.set_type(type);
+        for (const long long id : {kOwnId, kMateId}) *push.add_member_list() = Member(id);
+        m_gate.Send(SERVER_MATCH_LEADER_READY_PUSH, push);
+        Frame();
+    }
+
+    void Say(int code, const std::string& words) {
+        oSFPID_CHAT_AWS message;
+        message.set_code(code);
+        message.set_id(kOwnId);
+        message.mutable_chat()->set_chattype(eTeam);
+        message.mutable_chat()->set_content(words);
+        m_gate.Send(SFPID_CHAT_AWS, message);
+    }
+
+    test::FakeGameServer m_gate{*this};
+};
+
+TEST_F(Rooms, TheChatOutlivesARoomThatIsBuiltAnewAndKeepsThirtyLines) {
+    EnterTeamRoom(kMateId);
+    EnterTeamRoom(kMateId);
+    EXPECT_FALSE(FindShown("btn_match"));
+
+    Tap("txt_input");
+    engine::input().typeText("abcdefghijklmnopqrstuvwxyz and more");
+    Tap("btn_send");
+    EXPECT_EQ(m_gate.Expect<oCFPID_CHAT_REQ>(CFPID_CHAT_REQ).chat().content(), "abcdefghijklmnopqrstuvwxyz");
+    Say(ERROR_TEXT_SENSITIVE, "");
+    EXPECT_TRUE(Shows("Your words contain improper vocabulary"));
+    for (int line = 2; line <= 30; ++line) Say(ERROR_NO_ERROR, "hello");
+    EXPECT_EQ(FindShown("lsv_chat_list")->children().size(), 30u);
+    Say(ERROR_NO_ERROR, "hello");
+    EXPECT_EQ(FindShown("lsv_chat_list")->children().size(), 1u);
+}
+
+TEST_F(Rooms, TheGuideComesBeforeTheStartUntilItIsTurnedOff) {
+    EnterTeamRoom(kOwnId);
+    Tap("btn_match");
+    EXPECT_TRUE(Shows("Introduction to chaos battle field"));
+    Tap("btn_arrow_right");
+    EXPECT_TRUE(m_gate.TakeAll<oCLIENT_MATCH_LEADER_READY_REQ>(CLIENT_MATCH_LEADER_READY_REQ).empty());
+    Tap("btn_no_display");
+    m_gate.Expect<oCLIENT_MATCH_LEADER_READY_REQ>(CLIENT_MATCH_LEADER_READY_REQ);
+    EXPECT_TRUE(engine::settings().flag("guide_single"));
+}
+
+TEST_F(Rooms, TheLeaderWaitsForHisTeamAndAMatchErrorFreesTheRoom) {
+    EnterMatchRoom(kOwnId);
+    Tap("btn_match");
+    EXPECT_TRUE(Shows("Your team players haven't prepared well"));
+    Tap("btn_yes");
+
+    oSERVER_MATCH_READY_PUSH isReady;
+    *isReady.mutable_info() = Member(kMateId);
+    isReady.mutable_info()->set_status(member_ready);
+    m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+    Tap("btn_match");
+    EXPECT_EQ(m_gate.Expect<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ).tank_id(), 101);
+    EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+
+    m_gate.Send(SERVER_MATCH_GAME_AWS, oSERVER_MATCH_GAME_AWS());
+    EXPECT_TRUE(Shows("Match error"));
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
+TEST_F(Rooms, BeingReadyLocksAMemberInAndTheCountdownEndsTheButton) {
+    EnterMatchRoom(kMateId);
+    EXPECT_TRUE(Shows("Prepared (5s)"));
+    oSERVER_MATCH_READY_AWS answer;
+    answer.set_code(ERROR_NO_ERROR);
+    answer.set_type(ready_ok);
+    m_gate.Send(SERVER_MATCH_READY_AWS, answer);
+    Tap("btn_back");
+    EXPECT_TRUE(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ).empty());
+
+    Run(6000);
+    EXPECT_TRUE(Shows("The preparation is canceled"));
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(FindShown("btn_match"))->isEnabled());
+}
+
+TEST_F(Rooms, OnlyAnExpeditionRefusesDamagedTanks) {
+    g_gamedata->GetAccountTanks().damaged_tanks[201] = {201};
+    for (const eMatchType type : {expedition, single}) {
+        EnterMatchRoom(kMateId, type);
+        TapAt(FindShown("lsv_tank")->children().at(0)->children().at(1)->worldBounds().centre());
+        EXPECT_EQ(g_gamedata->GetSelectedTankInfo().tank_id, type == expedition ? 101 : 201);
+    }
+}
+
+}  // namespace
