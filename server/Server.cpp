@@ -2,6 +2,7 @@
 
 #include "server/accounts/Accounts.h"
 #include "server/api/WebApi.h"
+#include "server/battle/Simulations.h"
 #include "server/gate/GameServers.h"
 #include "server/web/UpdateFiles.h"
 #include "server/web/VoiceStore.h"
@@ -13,7 +14,7 @@ struct Server::Services {
     explicit Services(const Options& options)
         : web(options.port),
           accounts(options, PictureUrl(web)),
-          game(accounts, BattleFactory(), options),
+          game(accounts, Simulations(options.resources, accounts), options),
           updates(web, options.resources, {.appVersion = AppVersion(), .gates = {{"Practice", game.LoginPort()}}}),
           voices(web) {
         AddWebApi(web, accounts);

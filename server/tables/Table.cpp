@@ -23,6 +23,7 @@ Record ReadElement(const TiXmlElement& element) {
     for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
         record.children.push_back(ReadElement(*child));
     }
+    if (const char* text = element.GetText()) record.content = text;
     return record;
 }
 

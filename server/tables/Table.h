@@ -20,6 +20,8 @@ struct Record {
     std::string element = {};
     std::map<std::string, std::string, std::less<>> attributes = {};
     std::vector<Record> children = {};
+    /// The text between its tags.
+    std::string content = {};
 
     int Int(std::string_view name, int absent = 0) const;
     float Float(std::string_view name, float absent = 0) const;
