@@ -3,8 +3,9 @@
 import random
 
 from art.kit import icons
+from art.scenes import stagecraft
 from tools import svg
-from tools.palette import ACTION, ALLY, BRONZE, ENEMY, FIRE, GOOD, INK, NIGHT, PANEL, RARE, SILVER, TEXT, WHITE
+from tools.palette import ACTION, ALLY, BRONZE, ENEMY, GOOD, INK, NIGHT, PANEL, SILVER, TEXT, WHITE
 
 WIDTH, HEIGHT = 1920, 1080
 HORIZON = 660
@@ -32,8 +33,8 @@ def _ridge(chance, height, step, colour):
 
 def _hangar(x, width):
     shell = svg.path(f"M{x} {HORIZON}v-30a{width / 2} {width * 0.3} 0 0 1 {width} 0v30Z", PANEL, 0)
-    door = svg.rect(x + width * 0.3, HORIZON - width * 0.24, width * 0.4, width * 0.24, ACTION, 0, 0, opacity=0.55)
-    return shell + door
+    windows = (svg.rect(x + width * step / 7, HORIZON - 46, width / 12, 14, ACTION.light, 3, 0) for step in range(2, 5))
+    return shell + "".join(windows)
 
 
 def _tower(x):
@@ -54,7 +55,7 @@ def _apron():
 def backdrop():
     chance = random.Random(7)
     hills = _ridge(chance, 190, 130, "#55478F") + _ridge(chance, 100, 90, "#383770")
-    base = _hangar(60, 300) + _tower(470) + _hangar(1130, 200) + _tower(1350) + _hangar(1500, 320)
+    base = _hangar(60, 300) + _tower(470) + _hangar(1130, 200) + _tower(1350)
     return svg.document(WIDTH, HEIGHT, _sky(chance), hills, base, _apron())
 
 
@@ -64,16 +65,14 @@ def _card(colour, *scene):
     return svg.document(*CARD_SIZE, svg.clipped(svg.box_data(0, 0, *CARD_SIZE, 16), burst, *scene))
 
 
-def _place(drawing, x, y, scale, rotate=0):
-    return svg.with_shadow(svg.group(drawing, x=x, y=y, scale=scale, rotate=rotate))
-
-
 def _chaos():
-    return _card(ENEMY, _place(icons.flame(FIRE), 190, 76, 1.2, 12), _place(icons.tank(ACTION), 120, 116, 1.8, -8))
+    hero = stagecraft.tank("hornet", (98, 120), -24, (214, 40), scale=1.12, stage=3)
+    return _card(ENEMY, stagecraft.blast(208, 36, 38), hero)
 
 
 def _team():
-    return _card(ALLY, _place(icons.tank(RARE), 180, 70, 1.15), _place(icons.tank(GOOD), 110, 122, 1.65))
+    wing = stagecraft.tank("longbow", (178, 148), -24, scale=0.62, stage=2)
+    return _card(ALLY, wing, stagecraft.tank("bulldog", (98, 92), -24, scale=1.02, stage=3))
 
 
 def _icon(drawing, size=TILE_SIZE):

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/drive/Driver.h"
+#include "tests/drive/Lobby.h"
 #include "tests/drive/Sight.h"
 
 namespace drive {
@@ -95,6 +96,7 @@ Command ReadCommand(Words& words) {
     using std::chrono::milliseconds;
     const std::string verb = words.Next();
     if (verb == "scene") return Call(&Driver::Scene, words.Next());
+    if (verb == "login") return [name = words.Rest()](Driver& driver, std::ostream&) { LogIn(driver, name); };
     if (verb == "tap") return Call(&Driver::Tap, words.Next());
     if (verb == "try") return Call(&Driver::Try, words.Next());
     if (verb == "see") return Call(&Driver::See, words.Rest());

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "tests/drive/Driver.h"
+
+namespace drive {
+
+/// From the boot or the login screen into the lobby, as a guest, who takes the name if he has none yet. The pop-ups
+/// that greet him stay.
+void EnterLobby(Driver& driver, std::string_view name);
+
+/// Waits for the lobby, and closes its pop-ups until none is left.
+void SettleLobby(Driver& driver);
+
+/// Both.
+void LogIn(Driver& driver, std::string_view name = "Ironside");
+
+}  // namespace drive
