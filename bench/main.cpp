@@ -4,6 +4,7 @@
 
 #include "bench/EngineScene.h"
 #include "bench/Floor.h"
+#include "bench/ServerBattle.h"
 
 namespace {
 
@@ -31,7 +32,11 @@ void ReportEngine(const bench::Run& floor) {
     Print("engine_memory", crowd.peakMegabytes / floor.peakMegabytes);
 }
 
-constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngine};
+void ReportServer(const bench::Run& /*floor*/) {
+    Print("server_times_real_time", bench::MeasureServerBattle());
+}
+
+constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngine, ReportServer};
 
 }  // namespace
 

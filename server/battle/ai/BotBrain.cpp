@@ -12,9 +12,13 @@ constexpr float kDetour = 220;
 constexpr float kHurt = 0.45F;
 constexpr float kNearlyWhole = 0.85F;
 /// How much longer than its gun's cooldown it takes between shots.
-constexpr float kSlowTrigger = 1.4F;
+constexpr float kSlowTrigger = 1.6F;
 constexpr int kCirclingMs = 1400;
 constexpr int kMaxBotsOnOneHuman = 2;
+
+/// In only one spell of so many does it go after ordinary guards, or out of its way for crystals: it leaves some.
+constexpr int kSpellMs = 6000;
+constexpr int kSpellsPerHarvest = 3;
 
 constexpr int kPatrolMs = 9000;
 constexpr float kPatrolReached = 250;
@@ -25,6 +29,10 @@ constexpr float kTowardsHuman = 0.35F;
 constexpr float kPresentTargetWeight = 0.6F;
 constexpr float kGuardWeight = 1.5F;
 constexpr float kBossWeight = 0.25F;
+
+bool IsHarvesting(const World& world, const Unit& self) {
+    return ((world.now - world.startedAt) / kSpellMs + self.id) % kSpellsPerHarvest == 0;
+}
 
 bool IsOutnumberedHuman(const World& world, const Unit& self, const Unit& other) {
     const auto isOnIt = [&](const Unit* bot) { return bot != &self && bot->targetId == other.id; };
@@ -38,6 +46,9 @@ const Unit* ChooseEnemy(const World& world, const Unit& self) {
         const bool isBoss = other.Type() == elite_boss;
         float cost = Distance(self.position, other.position);
         if (cost > kSight && !isBoss) continue;
+        if (other.Type() == monster && other.id != self.targetId && other.targetId != self.id &&
+            !IsHarvesting(world, self))
+            continue;
         if (other.guard) cost *= isBoss ? kBossWeight : kGuardWeight;
         if (other.id == self.targetId) cost *= kPresentTargetWeight;
         if (cost >= bestCost || !self.CanTarget(other) || other.Has(invulnerable) ||
@@ -50,18 +61,19 @@ const Unit* ChooseEnemy(const World& world, const Unit& self) {
 }
 
 /// How far it would drive for that pick-up.
-float WorthOf(const PickUpKind& kind, const Unit& self, const Unit* enemy) {
+float WorthOf(const PickUpKind& kind, const Unit& self, bool hasTime) {
     if (kind.heal > 0 && self.HpShare() < kHurt) return kSight;
     if (kind.heal > 0 && self.HpShare() > kNearlyWhole) return 0;
-    return enemy ? kDetour : kPickUpSight;
+    return hasTime ? kPickUpSight : kDetour;
 }
 
 const PickUp* ChoosePickUp(const World& world, const Unit& self, const Unit* enemy) {
+    const bool hasTime = !enemy && IsHarvesting(world, self);
     const PickUp* best = nullptr;
     float bestDistance = kSight;
     for (const PickUp& pickUp : world.pickUps) {
         const float distance = Distance(self.position, pickUp.position);
-        if (distance >= bestDistance || distance >= WorthOf(*pickUp.kind, self, enemy)) continue;
+        if (distance >= bestDistance || distance >= WorthOf(*pickUp.kind, self, hasTime)) continue;
         best = &pickUp;
         bestDistance = distance;
     }

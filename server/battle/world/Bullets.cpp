@@ -99,6 +99,7 @@ void Fire(World& world, const Unit& caster, const Volley& volley) {
                 .hitsGuards = caster.IsPlayer(),
                 .power = caster.Attack() * launcher.bullet->damage,
                 .missChance = caster.Buffed(blind),
+                .sparesHumans = caster.IsBot() || caster.Type() == enemy_tank,
                 .position = origin,
                 // Tanks drive through each other, so an enemy may be nearer than the muzzle.
                 .sweptTo = launcher.origin == Launcher::Origin::Gun ? caster.position : origin,

@@ -13,6 +13,7 @@ constexpr float kCriticalChance = 0.1F;
 constexpr float kCriticalFactor = 1.5F;
 /// The armor that halves a hit.
 constexpr float kHalvingArmor = 100;
+constexpr float kSparingFactor = 0.6F;
 constexpr int kAssistWindowMs = 5000;
 constexpr int kAssistDivisor = 3;
 constexpr int kNoCell = -1;
@@ -27,7 +28,7 @@ Damage RollDamage(World& world, const Bullet& bullet, const Unit& victim) {
         world.chance.Happens(victim.Rate(avoid_buff)))
         return {};
     eDamageType type = bullet.kind->damageType;
-    float amount = bullet.power;
+    float amount = bullet.power * (bullet.sparesHumans && victim.isHuman ? kSparingFactor : 1);
     if (type == none && world.chance.Happens(kCriticalChance)) {
         type = crit;
         amount *= kCriticalFactor;

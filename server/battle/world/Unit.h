@@ -89,6 +89,7 @@ struct Unit {
     Time lockedUntil = 0;
 
     bool IsPlayer() const { return guard == nullptr; }
+    bool IsBot() const { return !guard && !isHuman; }
     bool IsAlive() const { return hp > 0; }
     ePlayerType Type() const { return guard ? guard->type : player; }
     /// Guards leave each other alone, whatever their groups.

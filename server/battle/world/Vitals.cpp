@@ -11,6 +11,8 @@ constexpr int kEnergyPeriodMs = 500;
 constexpr float kEnergyPerPeriod = 3;
 constexpr int kRestBeforeRepairMs = 5000;
 constexpr float kRepairPerSecond = 0.04F;
+/// Bots waste no time, and would outgrow a beginner.
+constexpr int kBotExpPercent = 70;
 
 void AnnounceHp(const World& world, const Unit& unit, int change, eHpRecoverType cause) {
     oSERVER_HP_RECOVER push;
@@ -68,7 +70,7 @@ void Recover(World& world, Unit& unit) {
 
 void Award(World& world, Unit& unit, int exp, int score) {
     unit.tally.score += score;
-    if (world.playersGainLevels) GainExp(world, unit, exp);
+    if (world.playersGainLevels) GainExp(world, unit, unit.IsBot() ? exp * kBotExpPercent / 100 : exp);
     AnnounceAttributes(world, unit);
 }
 

@@ -39,6 +39,8 @@ struct Bullet {
     bool hitsGuards = false;
     float power = 0;
     float missChance = 0;
+    /// Fired by a tank like the players' own, but driven by the server.
+    bool sparesHumans = false;
 
     Vec position = {};
     /// Where the stretch begins that has not been tested for victims.

@@ -14,6 +14,7 @@ Battlefield::Battlefield()
       m_catalog(BuildDir() / "res"),
       m_me(m_accounts.Identify(0, "me")) {
     m_accounts.CreatePlayer(m_me, "Me");
+    m_catalog.guideRules.clear();
 }
 
 void Battlefield::Start(server::Match wanted) {

@@ -17,7 +17,7 @@ inline constexpr int kTempest = 401;
 inline constexpr int kHornet = 501;
 inline constexpr int kLongbow = 601;
 
-/// Battles on the shipped tables and maps, for a new player whose game is `m_viewer`.
+/// Battles on the shipped tables and maps, without the guides, for a new player whose game is `m_viewer`.
 class Battlefield : public testing::Test {
 protected:
     using Unit = server::battle::Unit;
