@@ -67,7 +67,7 @@ def _card(colour, *scene):
 
 def _chaos():
     hero = stagecraft.tank("hornet", (98, 120), -24, (214, 40), scale=1.12, stage=3)
-    return _card(ENEMY, stagecraft.blast(208, 36, 38), hero)
+    return _card(ENEMY, stagecraft.blast(200, 32, 30), hero)
 
 
 def _team():
@@ -111,7 +111,7 @@ def build(out):
         "ticket": _icon(_ticket(), 200),
         "share": _icon(icons.team(), 200),
         "letter": _icon(icons.mail(), 220),
-        "veil": svg.document(56, 56, svg.rect(0, 0, 56, 56, INK, 18, 0, opacity=0.72), insets=22),
+        "veil": svg.document(56, 56, svg.rect(0, 0, 56, 56, INK, 18, 0, opacity=0.62), insets=22),
         "account_exp_bar": _experience_bar(),
     }
     for place, colour in enumerate((ACTION, SILVER, BRONZE), 1):

@@ -39,7 +39,7 @@ std::string ReadyScene() {
 
 /// A server of another process tells the time by the system's clock.
 std::chrono::microseconds StartTime(const RunOptions& options) {
-    if (options.updateUrl.empty()) return test::SteppedClock::kDefaultStart;
+    if (options.updateUrl.empty()) return test::SteppedClock::kDefaultStart + options.later;
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
 }
 

@@ -25,6 +25,8 @@ struct RunOptions {
     std::filesystem::path data = {};
     /// Of a server that is already running, at whose pace time then passes. When empty the run has its own.
     std::string updateUrl = {};
+    /// How long after the usual time a run with its own server begins.
+    std::chrono::hours later = {};
     /// For the run's own server; its folders are filled in.
     server::Options server = {};
 };
