@@ -4,6 +4,7 @@
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
+#include "Proto/Common.pb.h"
 #include "Public/Numbers.h"
 
 namespace game {
@@ -20,6 +21,10 @@ IObject* FindOfKind(long long id, const char* kind) {
 
 IObject* FindTank(long long id) {
     return FindOfKind(id, dc::player::kKind);
+}
+
+bool IsPlayerTank(const IObject* tank) {
+    return tank->GetAttrInt64(dc::player::player_type) == ePlayerType::player;
 }
 
 long long HostId() {

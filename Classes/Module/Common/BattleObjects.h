@@ -23,6 +23,9 @@ long long HostId();
 IObject* Host();
 bool IsHost(const IObject* object);
 
+/// Driven by a player, as opposed to a guard, a tower or a boss.
+bool IsPlayerTank(const IObject* tank);
+
 /// Whose side a tank is on, seen from the host. The numbers are those of the boards of a tank's view.
 enum Side { kSideHost = 0, kSideFriend = 1, kSideEnemy = 2 };
 /// Without a host everyone is an enemy.

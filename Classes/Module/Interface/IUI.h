@@ -6,8 +6,13 @@
 #include "engine/scene/Node.h"
 
 class IObject;
+class IProgress;
 class oSERVER_MONSTER_DEATH_PUSH;
 enum eChatType : int;
+
+namespace engine {
+class ProgressTimer;
+}
 
 namespace tcore {
 class ISceneLayer;
@@ -47,6 +52,16 @@ public:
 inline IUI* g_ui = nullptr;
 
 namespace game {
-/// The settings panel, built at launch. The lobby shows it.
+
+// Built at launch, and shown by other modules.
+
+/// The settings panel.
 inline engine::Ref<engine::Node> g_setup;
+inline engine::Ref<engine::Node> g_pnl_reborn;
+inline engine::Ref<engine::Node> g_pnl_rank;
+inline engine::Ref<engine::Node> g_pnl_boss_info;
+inline engine::Ref<engine::Node> g_pnl_plot_target;
+inline engine::Ref<engine::ProgressTimer> g_boss_hp;
+inline engine::Ref<IProgress> g_exp_bar;
+
 }

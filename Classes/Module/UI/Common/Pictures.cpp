@@ -1,6 +1,7 @@
 #include "Module/UI/Common/Pictures.h"
 
 #include "API/ICore.h"
+#include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IResource.h"
 #include "Module/Interface/IUI.h"
@@ -43,6 +44,11 @@ void ShowHeadIcon(engine::Node* holder, const std::string& url, int tankId) {
 void ShowHeadBoard(engine::ImageView* image, int headBoardId) {
     const oHeadboardConfig* board = g_config->GetAllHeadboardConfig().GetHeadboardConfig(headBoardId);
     if (TCHECK(board, "cant find head board : %d", headBoardId)) image->setPicture(PicturePath(board->res));
+}
+
+void ShowTankHead(engine::Node* holder, engine::ImageView* board, const IObject* tank) {
+    ShowHeadIcon(holder, tank->GetAttrString(dc::player::img_url), tank->GetAttrInt(dc::player::use_tank_id));
+    if (const int headBoard = tank->GetAttrInt(dc::player::head_board)) ShowHeadBoard(board, headBoard);
 }
 
 ISpine* ShowPortrait(engine::Node* holder, int tankId, int skinId) {

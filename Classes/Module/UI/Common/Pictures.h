@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+class IObject;
 class ISpine;
 struct oRankConfig;
 enum eFriendStatus : int;
@@ -19,6 +20,9 @@ std::string RankPicture(const oRankConfig& rank);
 void ShowHeadIcon(engine::Node* holder, const std::string& url, int tankId);
 /// The frame around a head icon. An unknown one is a failed check and leaves the image as it is.
 void ShowHeadBoard(engine::ImageView* image, int headBoardId);
+
+/// Both of these for a player's tank in a battle. The image stays as it is for one without a frame.
+void ShowTankHead(engine::Node* holder, engine::ImageView* board, const IObject* tank);
 
 /// The large, moving picture of a tank in a skin, standing on the holder's bottom edge in place of the one before.
 /// Null for an unknown tank; an unknown skin is a failed check and shows the tank as it comes.

@@ -2,6 +2,7 @@
 
 #include "Module/Common/Analytics.h"
 #include "Module/Interface/IOther.h"
+#include "Module/UI/Common/Widgets.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
@@ -35,6 +36,12 @@ void ShowPopUpCentred(engine::Node* popUp) {
     popUp->setAnchor(engine::kCentre);
     popUp->setPosition(engine::windowSize().centre());
     ShowPopUp(popUp);
+}
+
+void AttachAt(const tcore::ISceneLayer* layer, std::string_view placeholder, engine::Node* piece) {
+    engine::Node* base = Find(layer->GetUIRoot(), "pnl_base");
+    piece->setPosition(Find(base, placeholder)->position());
+    base->addChild(piece);
 }
 
 void PlayLobbyMusic() {

@@ -31,6 +31,9 @@ void ShowPopUp(engine::Node* popUp);
 /// The same, with its centre at the window's.
 void ShowPopUpCentred(engine::Node* popUp);
 
+/// Adds a piece of a battle overlay to the layer's "pnl_base", where that has the placeholder.
+void AttachAt(const tcore::ISceneLayer* layer, std::string_view placeholder, engine::Node* piece);
+
 /// The music of every scene but the battles.
 void PlayLobbyMusic();
 

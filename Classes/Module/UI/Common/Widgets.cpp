@@ -7,6 +7,7 @@
 namespace game {
 namespace {
 
+constexpr int kSkillTipZ = 7000;
 constexpr int kLastLevelOfRowsOnPress = 4;
 
 void OnPhase(engine::Widget* widget, engine::TouchPhase wanted, TouchAction action) {
@@ -29,6 +30,18 @@ engine::Ref<engine::Node> LoadPiece(const std::string& layout, std::string_view 
     engine::Ref<engine::Node> piece = Find(LoadLayout(layout), child);
     piece->removeFromParent();
     return piece;
+}
+
+engine::Ref<engine::Node> LoadSkillTip() {
+    engine::Ref<engine::Node> tip = LoadLayout("skilltip");
+    tip->setAnchor({1, 0});
+    return tip;
+}
+
+void ShowSkillTip(engine::Node* tip, engine::Node* icon, const std::string& description) {
+    SetText(tip, "pnl_skill_tip/txt_tip", description);
+    tip->setPosition({});
+    icon->addChild(tip, kSkillTipZ);
 }
 
 void SetText(const engine::Node* root, std::string_view path, std::string text) {

@@ -32,6 +32,10 @@ engine::Ref<engine::Node> LoadLayout(const std::string& name);
 /// One child of a layout, taken out of it to be kept and shown over any scene.
 engine::Ref<engine::Node> LoadPiece(const std::string& layout, std::string_view child);
 
+/// The description of a skill, to be added to its icon, on which its bottom right corner stands.
+engine::Ref<engine::Node> LoadSkillTip();
+void ShowSkillTip(engine::Node* tip, engine::Node* icon, const std::string& description);
+
 // Filling them.
 
 void SetText(const engine::Node* root, std::string_view path, std::string text);

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kRowsPerLine = 2;
-constexpr int kSkillTipZ = 7000;
 
 /// The rows of a list that shows what the player may use before what he would have to buy.
 class HeldFirst {
@@ -35,8 +34,7 @@ std::string PlanTitle(int plan) {
 }  // namespace
 
 void Loadout::LoadSkillTip() {
-    m_skillTip = LoadLayout("skilltip");
-    m_skillTip->setAnchor({1, 0});
+    m_skillTip = game::LoadSkillTip();
 }
 
 void Loadout::Show(engine::Node* root, bool isExpedition) {
@@ -151,9 +149,7 @@ void Loadout::ShowSkill(engine::Node* holder, const oSkillConfig& skill) {
     icon->setName("btn_skill");
     AddCentred(holder, icon);
     const auto showTip = [this, holder, description = skill.description] {
-        SetText(m_skillTip, "pnl_skill_tip/txt_tip", description);
-        m_skillTip->setPosition({holder->size().width / 2, 0});
-        holder->addChild(m_skillTip, kSkillTipZ);
+        ShowSkillTip(m_skillTip, holder, description);
     };
     OnHold(icon, showTip, [this] { m_skillTip->removeFromParent(); });
 }

@@ -74,9 +74,7 @@ void ShowPlayerResult(const engine::Node* row, const PlayerResult& result) {
     const IObject* tank = FindTank(result.account);
     if (TCHECK(tank, "cant find player : %lld", result.account)) {
         SetText(row, "pnl_playername/txt_playername", tank->GetAttrString(dc::player::player_name));
-        ShowHeadIcon(Find(row, "pnl_head_icon"), tank->GetAttrString(dc::player::img_url),
-                     tank->GetAttrInt(dc::player::use_tank_id));
-        ShowHeadBoard(Find<engine::ImageView>(row, "img_head_board"), tank->GetAttrInt(dc::player::head_board));
+        ShowTankHead(Find(row, "pnl_head_icon"), Find<engine::ImageView>(row, "img_head_board"), tank);
     }
     BindAddFriend(Find<engine::Widget>(row, "btn_add_friend"), result.account);
     SetVisible(row, "img_me_board", result.account == HostId());
