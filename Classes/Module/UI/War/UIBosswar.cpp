@@ -107,13 +107,14 @@ void UIBosswar::InitBossInfo(IObject* monster) {
     }
     AttachAt(CurrentLayer(), "node_boss_info", g_pnl_boss_info);
     monster->TRegAttrModifyCall(dc::player::cur_hp, HANDLER(UIBosswar::OnPlayerHpChanged));
-    m_bossMaxHp = TOINT(monster->GetAttrFloat(dc::player::hp));
+    m_bossMaxHp = tools::ToInt(monster->GetAttrFloat(dc::player::hp));
     ShowBossHp(monster->GetAttrFloat(dc::player::cur_hp));
 }
 
 int UIBosswar::ShowBossHp(float hp) const {
-    SetText(g_pnl_boss_info, "txt_hp", tools::Format("%d/%d", TOINT(hp), m_bossMaxHp));
-    const int percent = m_bossMaxHp > 0 ? std::clamp(TOINT(hp / static_cast<float>(m_bossMaxHp) * 100), 0, 100) : 0;
+    SetText(g_pnl_boss_info, "txt_hp", tools::Format("%d/%d", tools::ToInt(hp), m_bossMaxHp));
+    const int percent =
+        m_bossMaxHp > 0 ? std::clamp(tools::ToInt(hp / static_cast<float>(m_bossMaxHp) * 100), 0, 100) : 0;
     const float from = std::trunc(g_boss_hp->percent());
     const auto to = static_cast<float>(percent);
     g_boss_hp->stopAllActions();
@@ -126,7 +127,8 @@ void UIBosswar::OnPlayerHpChanged(tcore::ICore*, IObject*, const dc::layout&, co
 }
 
 void UIBosswar::PlayHpVoice(int percent) {
-    if (percent <= 0 || percent >= 100 || percent % kVoiceStepPercent != 0 || m_voicedPercents.contains(percent)) return;
+    if (percent <= 0 || percent >= 100 || percent % kVoiceStepPercent != 0 || m_voicedPercents.contains(percent))
+        return;
     const oBossModeConfig* mode = BossMode();
     if (!mode) return;
     PlayVoice(percent == kVoiceStepPercent ? mode->low_ten_percent_voice : AnyOf(mode->per_ten_percent_voice));

@@ -12,7 +12,7 @@ class oSERVER_KPI_PUSH;
 namespace game {
 
 /// The overlay of the boss battle: the boss's bar and voices, the lives, the contributions, and the camera of the dead.
-class UIBosswar final : public IUIBosswar, WarOverlay {
+class UIBosswar final : public IUIBosswar, public WarOverlay {
 public:
     UIBosswar();
     bool Initialize(tcore::ICore* core) override;

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The overlay of the chaos battle, with the rank list.
-class UIChaosWar final : public IUIChaosWar, WarOverlay {
+class UIChaosWar final : public IUIChaosWar, public WarOverlay {
 public:
     UIChaosWar();
     bool Initialize(tcore::ICore* core) override;

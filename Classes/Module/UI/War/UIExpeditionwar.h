@@ -8,7 +8,7 @@
 namespace game {
 
 /// The overlay of the expedition battle: the enemies left, and fighting on in another tank.
-class UIExpeditionwar final : public IUIExpeditionwar, WarOverlay {
+class UIExpeditionwar final : public IUIExpeditionwar, public WarOverlay {
 public:
     UIExpeditionwar();
     bool Initialize(tcore::ICore* core) override;
@@ -25,7 +25,8 @@ private:
     void on_tanks_buy_tank_success(tcore::ICore* core, int tankId);
     void on_expedition_relieve(tcore::ICore* core, int tankId);
     void on_war_end(tcore::ICore* core);
-    void OnBattleDeathcountChanged(tcore::ICore*, IObject*, const dc::layout&, const long long& old, const long long& now, bool);
+    void OnBattleDeathcountChanged(tcore::ICore*, IObject*, const dc::layout&, const long long& old,
+                                   const long long& now, bool);
 
     void InitRemainEnemyPanel();
     void ShowEnemiesLeft(long long destroyed) const;

@@ -12,7 +12,7 @@ class oSERVER_LEAVE_PLOT_AWS;
 namespace game {
 
 /// The overlay of a story level: its targets, the lives, and the way out.
-class UIPlotwar final : public IUIPlotwar, WarOverlay {
+class UIPlotwar final : public IUIPlotwar, public WarOverlay {
 public:
     UIPlotwar();
     bool Initialize(tcore::ICore* core) override;

@@ -9,7 +9,7 @@ class oSERVER_ATTR_CHANGE_PUSH;
 namespace game {
 
 /// The overlay of the team battle, with the score board and the voices about towers and the standing.
-class UITeamwar final : public IUITeamwar, public tcore::ITimer, WarOverlay {
+class UITeamwar final : public IUITeamwar, public tcore::ITimer, public WarOverlay {
 public:
     UITeamwar();
     bool Initialize(tcore::ICore* core) override;
