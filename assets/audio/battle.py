@@ -58,19 +58,22 @@ def _sounds():
     stomp = _thump(110, 0.5) + _blast(900, 0.5) * 0.6
     shimmer = music.melody("E5+B5 - -", 0.08, music.bell).tremolo(22, 0.4)
     charge = tone((160, 760), 0.45, "saw").lowpass((600, 4000)).tremolo(26).fade(0.05, 0.12)
+    whistle = tone((900, 1500), 0.45).fade(0.2, 0.2)
+    discharge = tone((3200, 110), 0.5, "saw").lowpass(5000).decay(0.1)
+    revving = tone((180, 620), 0.3, "triangle").fade(0.05, 0.2)
     return {
         "fire_cannon": (FREQUENT, _thump(260, 0.22) + _blast(5000, 0.26) * 0.9),
         "fire_rapid": (CONSTANT, tone((1100, 280), 0.1, "triangle").decay(0.02) + _blast(7000, 0.07) * 0.5),
         "fire_scatter": (FREQUENT, _thump(180, 0.22) + mix((0.018 * i, _blast(7000, 0.2, i) * 0.6) for i in range(3))),
         "fire_missile": (FREQUENT, _whoosh((1200, 5200), 0.34) + _thump(300, 0.1) * 0.5),
-        "fire_mortar": (OCCASIONAL, _thump(330, 0.25) + _blast(1400, 0.2) * 0.6 + tone((900, 1500), 0.45).fade(0.2, 0.2) * 0.06),
-        "fire_rail": (OCCASIONAL, tone((3200, 110), 0.5, "saw").lowpass(5000).decay(0.1) + _thump(200, 0.3) + _blast(9000, 0.4)),
+        "fire_mortar": (OCCASIONAL, _thump(330, 0.25) + _blast(1400, 0.2) * 0.6 + whistle * 0.06),
+        "fire_rail": (OCCASIONAL, discharge + _thump(200, 0.3) + _blast(9000, 0.4)),
         "fire_zap": (CONSTANT, _zap(0.22)),
         "hit_shell": (CONSTANT, _clank(620, 0.13) * 0.5 + _blast(4500, 0.09)),
         "hit_blast": (OCCASIONAL, _blast(3000, 0.45) + _thump(170, 0.3) * 0.8),
         "explode_small": (OCCASIONAL, _explosion(0.55, 200)),
         "explode_big": (RARE, _explosion(1.2, 130)),
-        "skill_dash": (OCCASIONAL, _whoosh((600, 6000), 0.36) + tone((180, 620), 0.3, "triangle").fade(0.05, 0.2) * 0.25),
+        "skill_dash": (OCCASIONAL, _whoosh((600, 6000), 0.36) + revving * 0.25),
         "skill_shield": (OCCASIONAL, tone((220, 660), 0.22).fade(0.03, 0.08) + shimmer.delayed(0.14) * 0.6),
         "skill_power": (OCCASIONAL, charge + music.bell(music.pitch("G5"), 0.1).delayed(0.36) * 0.5),
         "pickup": (FREQUENT, music.melody("B5 E6", 0.06, music.chime)),

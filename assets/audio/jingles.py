@@ -22,7 +22,7 @@ _ANNOUNCEMENTS = {
     "first_kill": (0.1, (brass, "D4+A4 . D4+A4 F4+C5 - A4+D5+F5 - - - -", 1), (drums, "k . k t . kc", 1)),
     "target_destroyed": (0.08, (pluck, "G4 C5+G5 - -", 1), (drums, "s k", 0.5)),
     "self_destroyed": (0.14, (lead, "E4 Eb4 D4 A3 - - -", 1), (bass, ". . . A2 - - -", 0.8)),
-    "elite_appearing": (0.2, (brass, "E3+B3 - F3+C4 - E3+B3 - F3+C4 - E3+Bb3 - -", 1), (drums, "k . t . k . t t kc", 1)),
+    "elite_appearing": (0.2, (brass, "E3+B3 - F3+C4 - " * 2 + "E3+Bb3 - -", 1), (drums, "k . t . k . t t kc", 1)),
     "elite_congratulation": (0.09, (brass, "E4 B4 . A4 B4 E5+G#4+B4 - - -", 1), (bell, ". . . . . E6 G#6 B6", 0.5)),
     "tower_alert": (0.13, (lead, "A5 - Eb5 - A5 - Eb5 - A5 - Eb5 -", 1)),
     "tower_congratulation": (0.1, (brass, ". . . F4+C5 - Bb4+D5 - C5+F5+A5 - - -", 1), (drums, "t t t k . k . kc", 1)),
@@ -57,7 +57,7 @@ _SIGNATURES = {
     "voice_ironside": (0.11, (brass, "C4 . C4 G4 - E4 G4+C5 - - -", 1), (drums, "k . s k . s k", 0.5)),
     "voice_nightjar": (0.08, (pluck, "E5 . G5 Bb5 B5 . . E6", 1), (pad, "E4+B4 - - - - - - - - -", 0.5)),
     "voice_bulldog": (0.13, (brass, "E2+E3 E2+E3 . G2+G3 . E2+B2+E3 - -", 1), (drums, "k k . s . kc", 0.8)),
-    "voice_tempest": (0.045, (chime, "A4 E5 A5 B5 E6 B5 A5 E5 B4 F#5 B5 C#6 F#6", 1), (drums, ". . . . . . . . . . . . c", 0.5)),
+    "voice_tempest": (0.045, (chime, "A4 E5 A5 B5 E6 B5 A5 E5 B4 F#5 B5 C#6 F#6", 1), (drums, ". " * 12 + "c", 0.5)),
     "voice_hornet": (0.055, (lead, "A4 Bb4 A4 Bb4 A4 Bb4 B4 C5 C#5 D5 . A5 - -", 1)),
     "voice_longbow": (0.16, (bell, "D5 - A5 - - D6", 1), (pad, "D4+A4 - - - - - -", 0.7), (drums, ". . . . . s", 0.4)),
 }

@@ -16,14 +16,16 @@ def _repair_kit():
 
 def _crystal():
     body = "M0-46L27-18V20L0 46L-27 20V-18Z"
-    facets = svg.path("M0-46L-27-18V20L-10 12V-12Z", RARE.light, 0) + svg.path("M27-18V20L0 46L10 12V-12Z", RARE.dark, 0)
+    facets = svg.path("M0-46L-27-18V20L-10 12V-12Z", RARE.light, 0)
+    facets += svg.path("M27-18V20L0 46L10 12V-12Z", RARE.dark, 0)
     return svg.path(body, RARE, 0) + facets + svg.path(body, "none", 6)
 
 
 def _bottle():
     valve = svg.rect(-7, -44, 14, 18, SILVER, 2, icons.OUTLINE) + svg.rect(-16, -52, 32, 11, ENEMY, 5, icons.OUTLINE)
     body = svg.shaded("M-25 40V-6A25 25 0 0 1 25-6V40Q25 48 17 48H-17Q-25 48-25 40Z", _NITRO, 7, icons.OUTLINE)
-    return svg.group(valve, body, svg.rect(-25, -2, 50, 32, WHITE), svg.group(signs.double_chevron(_NITRO), y=14, scale=0.3), rotate=20)
+    label = svg.rect(-25, -2, 50, 32, WHITE) + svg.group(signs.double_chevron(_NITRO), y=14, scale=0.3)
+    return svg.group(valve, body, label, rotate=20)
 
 
 def _props():
@@ -42,8 +44,10 @@ def build(out):
     for name, (drawing, scale, colour) in _props().items():
         rig = Skeleton(f"spine/prop/{name}")
         radius, size = round(72 * scale), round(116 * scale)
-        glow = svg.circle(0, 0, radius, colour, 0, opacity=0.3) + svg.circle(0, 0, radius, "none", 3, stroke=colour.light, opacity=0.8)
-        rig.part("glow", 2 * radius + 6, 2 * radius + 6, glow, svg.ellipse(0, radius * 0.66, radius * 0.45, 7, INK, 0, opacity=0.22))
+        glow = svg.circle(0, 0, radius, colour, 0, opacity=0.3)
+        glow += svg.circle(0, 0, radius, "none", 3, stroke=colour.light, opacity=0.8)
+        shadow = svg.ellipse(0, radius * 0.66, radius * 0.45, 7, INK, 0, opacity=0.22)
+        rig.part("glow", 2 * radius + 6, 2 * radius + 6, glow, shadow)
         rig.part("item", size, size, svg.group(drawing, scale=scale), y=5)
         rig.part("glint", 28, 28, icons.sparkle(0, 0, 13), parent="item", x=size * 0.24, y=size * 0.26)
         show = rig.animation("default", 1.6).bob("item", 5).pulse("glow", 0.06, phase=0.5).spin("glint", 0.5)

@@ -21,7 +21,8 @@ def shell(colour=ACTION):
 def missile(colour=SILVER, trim=ENEMY):
     """56 long, without its flame."""
     fins = svg.path("M-8-8L-20-18H-28L-23 0L-28 18H-20L-8 8Z", trim, OUTLINE)
-    return fins + svg.shaded("M-23-9H10V9H-23Z", colour, 4, OUTLINE) + svg.path("M10-9Q22-8 29 0Q22 8 10 9Z", trim, OUTLINE)
+    nose = svg.path("M10-9Q22-8 29 0Q22 8 10 9Z", trim, OUTLINE)
+    return fins + svg.shaded("M-23-9H10V9H-23Z", colour, 4, OUTLINE) + nose
 
 
 def _comet(colour, core):

@@ -32,13 +32,15 @@ def _bulwark():
 
 
 def _airstrike():
-    bomb = _solid("M-20-48L0-40L20-48V-28L0-14L-20-28Z") + _solid("M0-28Q25-14 25 14Q25 42 0 50Q-25 42-25 14Q-25-14 0-28Z")
+    fins = _solid("M-20-48L0-40L20-48V-28L0-14L-20-28Z")
+    bomb = fins + _solid("M0-28Q25-14 25 14Q25 42 0 50Q-25 42-25 14Q-25-14 0-28Z")
     return svg.group(bomb, svg.line("M-24 10H24", INK, 5), rotate=-35)
 
 
 def _blink():
-    echoes = (svg.group(icons.arrow_right(), x=x, scale=size, opacity=share) for x, size, share in ((-38, 0.6, 0.5), (-16, 0.8, 0.75)))
-    return svg.group(echoes) + _solid("M2-40L50 0L2 40L16 0Z")
+    faint = svg.group(icons.arrow_right(), x=-38, scale=0.6, opacity=0.5)
+    fresh = svg.group(icons.arrow_right(), x=-16, scale=0.8, opacity=0.75)
+    return faint + fresh + _solid("M2-40L50 0L2 40L16 0Z")
 
 
 def _cloak():
@@ -65,7 +67,12 @@ def _quake():
 
 def _arc_snare():
     link = svg.rect(-14, -51, 28, 17, WHITE, 8.5) + svg.line("M-5-42.5H5", INK, 4)
-    return svg.group(svg.group(link, rotate=turn) for turn in range(0, 360, 40)) + svg.group(icons.bolt(WHITE), scale=0.62)
+    chain = svg.group(svg.group(link, rotate=turn) for turn in range(0, 360, 40))
+    return chain + svg.group(icons.bolt(WHITE), scale=0.62)
+
+
+def _overcharge():
+    return signs.battery(WHITE, _ELECTRIC)
 
 
 def _thunderclap():
@@ -94,9 +101,9 @@ def _rail_gun():
 
 
 def _barrage():
-    flight = ((-33, 6, -65), (0, -27, 0), (33, 6, 65))
-    shells = (svg.group(bullets.shell(WHITE), x=x, y=y, rotate=turn, scale=1.08) for x, y, turn in flight)
-    return svg.group(shells) + _line("M-26 41H26", 6)
+    flight = ((-35, 8, -62, 0.85), (-7, -26, -15, 1), (32, -8, 58, 1.15))
+    shells = (svg.group(bullets.shell(WHITE), x=x, y=y, rotate=turn, scale=size) for x, y, turn, size in flight)
+    return svg.star(18, 33, 21, WHITE, 7, 0.55) + svg.group(shells)
 
 
 def _deadeye():
@@ -108,7 +115,7 @@ def build(out):
         (ALLY, {"volley": _volley(), "bulwark": _bulwark(), "airstrike": _airstrike()}),
         (RARE, {"blink": _blink(), "cloak": _cloak(), "evasion": signs.feather()}),
         (_EMBER, {"ram": _ram(), "spiked_plating": _spiked_plating(), "quake": _quake()}),
-        (_ELECTRIC, {"arc_snare": _arc_snare(), "overcharge": signs.battery(WHITE, _ELECTRIC), "thunderclap": _thunderclap()}),
+        (_ELECTRIC, {"arc_snare": _arc_snare(), "overcharge": _overcharge(), "thunderclap": _thunderclap()}),
         (ACTION, {"smoke_shell": _smoke_shell(), "afterburner": _afterburner(), "swarm": _swarm()}),
         (_OLIVE, {"rail_gun": _rail_gun(), "barrage": _barrage(), "deadeye": _deadeye()}),
     )

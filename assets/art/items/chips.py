@@ -8,7 +8,7 @@ from tools.palette import ACTION, ALLY, BRONZE, DISABLED, ENEMY, GOOD, INK, NIGH
 
 CHIP_SIZE = 128
 SOCKET_SIZE = 124
-FAMILIES = {"survive": GOOD, "attack": ENEMY, "armor": ALLY, "super": RARE}
+_FAMILIES = {"survive": GOOD, "attack": ENEMY, "armor": ALLY, "super": RARE}
 _METALS = {1: BRONZE, 2: SILVER, 3: ACTION}
 _KINDS = {
     "hull": ("survive", icons.heart(WHITE)),
@@ -27,16 +27,21 @@ def _hexagon(radius):
     return svg.path_data(svg.polar(radius, turn) for turn in range(0, 360, 60))
 
 
+def _on_each_side(drawing):
+    return svg.group(svg.group(drawing, rotate=turn) for turn in range(30, 360, 60))
+
+
 def _blank(colour, metal):
-    pins = svg.group(svg.group(svg.rect(x - 4, -58, 8, 12, metal.light, 2, 3), rotate=turn) for turn in range(30, 360, 60) for x in (-14, 0, 14))
+    pins = _on_each_side("".join(svg.rect(x - 4, -58, 8, 12, metal.light, 2, 3) for x in (-14, 0, 14)))
     return pins + svg.shaded(_hexagon(59), metal, 5) + svg.shaded(_hexagon(48), colour, 6, 3)
 
 
 def chip(kind, level):
     """About 124 across and centred. The level shows as pips and in the metal of the rim."""
     family, sign = _KINDS[kind]
-    pips = (svg.star((index - (level - 1) / 2) * 23, 39, 14, ACTION.light, inner=0.55, outline=3) for index in range(level))
-    return _blank(FAMILIES[family], _METALS[level]) + svg.group(sign, y=-5, scale=0.58) + svg.group(pips)
+    columns = ((index - (level - 1) / 2) * 23 for index in range(level))
+    pips = (svg.star(x, 39, 14, ACTION.light, inner=0.55, outline=3) for x in columns)
+    return _blank(_FAMILIES[family], _METALS[level]) + svg.group(sign, y=-5, scale=0.58) + svg.group(pips)
 
 
 def pack(colour, metal=None):
@@ -52,7 +57,7 @@ def _socket(colour, content):
 
 
 def _contacts(colour):
-    traces = svg.group(svg.group(svg.line("M0-19V-31", colour, 4), rotate=turn) for turn in range(30, 360, 60))
+    traces = _on_each_side(svg.line("M0-19V-31", colour, 4))
     return svg.group(traces, svg.path(_hexagon(21), INK, 4, stroke=colour), opacity=0.5)
 
 
@@ -62,7 +67,7 @@ def build(out):
     for name, drawing in (chips | packs).items():
         out.picture(f"ui/icon/chip/{name}.png", svg.document(CHIP_SIZE, CHIP_SIZE, drawing, centred=True))
 
-    sockets = {name: _socket(colour, _contacts(colour)) for name, colour in FAMILIES.items()}
+    sockets = {name: _socket(colour, _contacts(colour)) for name, colour in _FAMILIES.items()}
     sockets["locked"] = _socket(DISABLED, svg.group(icons.lock(SILVER), y=-2, scale=0.55))
     sockets["unlockable"] = _socket(ACTION, svg.group(icons.plus(ACTION), scale=0.6))
     for name, drawing in sockets.items():

@@ -36,7 +36,8 @@ def diamond():
 
 def diamond_heap():
     behind = ((0, -32, 0.62, 4), (-33, -8, 0.55, -24), (33, -8, 0.55, 24), (-37, 34, 0.48, -18), (37, 34, 0.48, 18))
-    return _scattered(icons.diamond(), *behind, (0, 22, 0.82, 0)) + icons.sparkle(44, -44, 14) + icons.sparkle(-44, -44, 9)
+    glints = icons.sparkle(44, -44, 14) + icons.sparkle(-44, -44, 9)
+    return _scattered(icons.diamond(), *behind, (0, 22, 0.82, 0)) + glints
 
 
 def build(out):

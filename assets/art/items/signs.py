@@ -6,7 +6,8 @@ from tools.palette import INK, SILVER, WHITE
 
 
 def feather(colour=WHITE):
-    vane = svg.shaded("M42-44Q46-14 30 4L14 4L22 13Q4 32-26 28Q-34-4-12-22L-8-10L-2-29Q16-42 42-44Z", colour, 6, icons.OUTLINE)
+    edge = "M42-44Q46-14 30 4L14 4L22 13Q4 32-26 28Q-34-4-12-22L-8-10L-2-29Q16-42 42-44Z"
+    vane = svg.shaded(edge, colour, 6, icons.OUTLINE)
     return svg.line("M-38 42L-22 24", colour, 5, 4) + vane + svg.line("M-24 26Q-4-2 20-22", INK, 4)
 
 
@@ -17,9 +18,10 @@ def battery(colour, charge):
 
 
 def wheel(colour=WHITE):
-    lugs = svg.path_data(svg.polar(radius, turn + offset) for turn in range(0, 360, 30) for radius, offset in ((40, -12), (47, -8), (47, 8), (40, 12)))
-    hub = svg.circle(0, 0, 26, SILVER, 6) + svg.group(svg.circle(*svg.polar(14, turn), 4.5, INK, 0) for turn in range(0, 360, 72))
-    return svg.shaded(lugs, colour, 6, icons.OUTLINE) + hub
+    lug = ((40, -12), (47, -8), (47, 8), (40, 12))
+    tyre = svg.path_data(svg.polar(radius, turn + offset) for turn in range(0, 360, 30) for radius, offset in lug)
+    nuts = svg.group(svg.circle(*svg.polar(14, turn), 4.5, INK, 0) for turn in range(0, 360, 72))
+    return svg.shaded(tyre, colour, 6, icons.OUTLINE) + svg.circle(0, 0, 26, SILVER, 6) + nuts
 
 
 def double_chevron(colour=WHITE):

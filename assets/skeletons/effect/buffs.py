@@ -6,7 +6,7 @@ from tools import svg
 from tools.palette import ACTION, ALLY, ENEMY, FIRE, GOOD, SILVER, STEEL, WHITE
 from tools.skeleton import Skeleton
 
-_COLUMNS = (-58, 26, -20, 60)
+_COLUMNS = (-72, 36, -32, 72)
 
 
 def _small(rig, icon, scale, count):
@@ -21,28 +21,29 @@ def haste(rig):
 
 
 def slow(rig):
-    chevrons = _small(rig, icons.arrow_down(ALLY), 0.45, 4)
+    chevrons = _small(rig, icons.arrow_down(ALLY), 0.6, 4)
     pieces.drift(rig.animation("default", 1.4), chevrons, _COLUMNS, 60, -75)
 
 
 def root(rig):
-    rings = [rig.picture(f"ring{seed}", 192, 192, pieces.electric(pieces.jagged_ring(80, seed), ALLY, 7)) for seed in (1, 2)]
+    arcs = [pieces.electric(pieces.jagged_ring(80, seed), ALLY, 7) for seed in (1, 2)]
+    rings = [rig.picture(f"ring{index}", 192, 192, arc) for index, arc in enumerate(arcs)]
     show = rig.animation("default", 0.48).flipbook(rig.place("ring", rings[0]), rings, 3)
     show.key("ring", rotation=[(0.16 * step, 40 * step, "step") for step in range(3)])
 
 
 def stun(rig):
-    rig.part("orbit", 140, 64, svg.ellipse(0, 0, 64, 26, "none", 0, stroke=ACTION.light, stroke_width=4), y=30, alpha=0.7)
+    rig.part("orbit", 180, 80, svg.ellipse(0, 0, 84, 34, "none", 0, stroke=WHITE, stroke_width=5), y=30, alpha=0.7)
     show = rig.animation("default", 1)
-    for index, star in enumerate(_small(rig, icons.star(), 0.42, 3)):
+    for index, star in enumerate(_small(rig, icons.star(), 0.52, 3)):
         phase = index / 3
-        show.wave(star, "x", 0, 64, phase=phase).wave(star, "y", 30, 26, phase=phase + 0.25)
+        show.wave(star, "x", 0, 84, phase=phase).wave(star, "y", 30, 34, phase=phase + 0.25)
         show.pulse(star, -0.2, phase=phase + 0.25).spin(star, 0.4)
 
 
 def blind(rig):
     smoke = pieces.puffs(rig, "smoke", pieces.SMOKE, 4)
-    pieces.drift(rig.animation("default", 1.6).key(smoke, alpha=0.85), smoke, _COLUMNS, -45, 60, size=0.7)
+    pieces.drift(rig.animation("default", 1.6).key(smoke, alpha=0.85), smoke, _COLUMNS, -45, 70, size=0.85)
 
 
 def rage(rig):
@@ -68,7 +69,7 @@ def spikes(rig):
 
 
 def repair(rig):
-    pieces.drift(rig.animation("default", 1.2), _small(rig, icons.plus(GOOD), 0.45, 4), _COLUMNS, -60, 75)
+    pieces.drift(rig.animation("default", 1.2), _small(rig, icons.plus(GOOD), 0.55, 4), _COLUMNS, -60, 75)
 
 
 def build(out):

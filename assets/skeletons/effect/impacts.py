@@ -11,13 +11,14 @@ _HEART = Colour(ACTION, FIRE.light, FIRE)
 
 def _flare(animation, part, end, size=1):
     """Leaps to its size and collapses."""
-    animation.key(part, scale=[(0, size * 0.4), (end * 0.3, size, "out"), (end, 0, "in")], rotation=[(0, -10), (end, 15)])
+    animation.key(part, scale=[(0, size * 0.4), (end * 0.3, size, "out"), (end, 0, "in")])
+    animation.key(part, rotation=[(0, -10), (end, 15)])
 
 
 def hit_spark(rig):
     sparks = pieces.sparks(rig, ACTION, 5)
-    rig.part("flash", 120, 120, pieces.flash(56))
-    _flare(rig.animation("default", 0.3).burst(sparks, 85), "flash", 0.24)
+    rig.part("flash", 104, 104, pieces.flash(48))
+    _flare(rig.animation("default", 0.3).burst(sparks, 75), "flash", 0.24)
 
 
 def hit_zap(rig):
@@ -79,10 +80,11 @@ def shockwave(rig):
 
 def thunderclap(rig):
     pieces.halo(rig, ALLY.light, 200)
-    rings = [rig.picture(f"ring{seed}", 410, 410, pieces.electric(pieces.jagged_ring(178, seed, 30), ALLY, 13), resolution=0.6) for seed in (1, 2)]
+    arcs = [pieces.electric(pieces.jagged_ring(178, seed, 30), ALLY, 13) for seed in (1, 2)]
+    rings = [rig.picture(f"ring{index}", 410, 410, arc, resolution=0.5) for index, arc in enumerate(arcs)]
     rig.place("ring", rings[0])
     forks = pieces.around(5, pieces.electric("M0-20L16-62L-12-84L14-126L-2-160", ALLY))
-    rig.part("forks", 340, 340, forks, resolution=0.6)
+    rig.part("forks", 340, 340, forks, resolution=0.5)
     rig.part("flash", 140, 140, pieces.flash(66, ALLY, ALLY.light, 7))
     show = rig.animation("default", 0.5).flipbook("ring", rings, 4).fade_out("halo", 0.1)
     show.key("forks", rotation=[(0.07 * step, 47 * step, "step") for step in range(6)])
@@ -92,8 +94,8 @@ def thunderclap(rig):
 
 
 def rail_beam(rig):
-    layers = ((90, GOOD, 0.35), (56, GOOD, 0.9), (36, GOOD.light, 1), (18, WHITE, 1))
-    beam = (svg.path(f"M0 0L70 {-w / 2}H940L1000 0L940 {w / 2}H70Z", fill, 0, opacity=share) for w, fill, share in layers)
+    layers = ((45, GOOD, 0.35), (28, GOOD, 0.9), (18, GOOD.light, 1), (9, WHITE, 1))
+    beam = (svg.path(f"M0 0L70 {-y}H940L1000 0L940 {y}H70Z", fill, 0, opacity=share) for y, fill, share in layers)
     rig.part("beam", 1000, 92, beam, centre=(500, 0), resolution=0.5)
     rig.picture("coil", 40, 104, svg.ellipse(0, 0, 14, 46, "none", 0, stroke=GOOD.light, stroke_width=7))
     show = rig.animation("default", 0.3).key("beam", scaleY=[(0, 0.5), (0.05, 1, "out"), (0.3, 0, "in")])
@@ -103,7 +105,8 @@ def rail_beam(rig):
 
 
 def build(out):
-    for make in (hit_spark, hit_zap, blast, explode_small, explode_big, smoke_burst, dash_dust, shockwave, thunderclap, rail_beam):
+    hits = (hit_spark, hit_zap, thunderclap, rail_beam)
+    for make in (*hits, blast, explode_small, explode_big, smoke_burst, dash_dust, shockwave):
         rig = Skeleton(f"spine/effect/{make.__name__}")
         make(rig)
         rig.write(out)

@@ -16,9 +16,9 @@ def tank_aimed(rig):
 
 def target_zone(rig):
     sights = pieces.ring(192, ENEMY, 9) + pieces.around(4, svg.line("M0-190V-140", ENEMY, 11))
-    rig.part("zone", 400, 400, svg.circle(0, 0, 192, ENEMY, 0, opacity=0.2), sights, resolution=0.7)
-    cross = pieces.ring(52, ENEMY, 9) + pieces.around(4, svg.line("M0-76V-32", ENEMY, 9)) + svg.circle(0, 0, 9, ENEMY, 0)
-    rig.part("cross", 168, 168, cross)
+    rig.part("zone", 400, 400, svg.circle(0, 0, 192, ENEMY, 0, opacity=0.2), sights, resolution=0.6)
+    cross = pieces.ring(52, ENEMY, 9) + pieces.around(4, svg.line("M0-76V-32", ENEMY, 9))
+    rig.part("cross", 168, 168, cross, svg.circle(0, 0, 9, ENEMY, 0))
     pieces.wave(rig, ENEMY, 192)
     show = rig.animation("default", 1.2).pop("zone", time=0.2).pulse("cross", 0.15, times=4)
     show.key("wave", scale=[(0, 0), (1.05, 1)]).fade_out(rig.slots, 1.05)
@@ -42,7 +42,7 @@ def level_up(rig):
     pieces.wave(rig, ACTION, 125)
     stars = pieces.twinkles(rig, ACTION, 6)
     arrows = rig.copies(rig.picture("arrow", 50, 54, svg.group(icons.upgrade(), scale=0.52)), 2)
-    rig.part("words", 200, 56, svg.title(0, -2, "LEVEL UP", 38, ACTION))
+    rig.part("words", 200, 56, svg.title(0, -2, "LEVEL UP", 38, WHITE))
     show = rig.animation("default", 1).burst(stars, 135, end=0.7, spin=90).pop("words", 0.05)
     show.key("words", y=[(0, -10), (1, 40, "out")]).fade_out(["words", *arrows], 0.75)
     for arrow, x in zip(arrows, (-120, 120)):
@@ -68,7 +68,8 @@ def power_up(rig):
 def boss_warning(rig):
     definition, fade = svg.gradient((0, INK, 0), (0.15, INK, 0.8), (0.85, INK, 0.8), (1, INK, 0), x2=1, y2=0)
     rig.part("band", 1000, 160, definition, svg.rect(-500, -80, 1000, 160, fade, 0, 0), resolution=0.25)
-    stripes = (svg.path(f"M{x} 9l14-18h22l-14 18Z", ENEMY, 0, opacity=min(1, (470 - abs(x + 18)) / 160)) for x in range(-458, 423, 44))
+    opacities = {x: min(1, (470 - abs(x)) / 160) for x in range(-440, 441, 44)}
+    stripes = (svg.path(f"M{x - 18} 9l14-18h22l-14 18Z", ENEMY, 0, opacity=share) for x, share in opacities.items())
     rig.picture("stripes", 920, 20, stripes)
     for name, y in {"top": 68, "bottom": -68}.items():
         rig.place(name, "stripes", y=y)

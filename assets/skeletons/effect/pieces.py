@@ -81,8 +81,9 @@ def wave(rig, colour, radius, width=10, name="wave"):
     """A ring with a bright edge and a faint wake inside it."""
     edge = radius - width / 2
     definition, wake = svg.gradient((0.6, colour, 0), (1, colour, 0.55), radial=True)
-    drawing = definition + svg.circle(0, 0, edge, wake, 0) + ring(edge, colour, width) + ring(edge, colour.light, width / 2)
-    return rig.part(name, 2 * radius + 4, 2 * radius + 4, drawing, resolution=min(1, 140 / radius))
+    drawing = definition + svg.circle(0, 0, edge, wake, 0)
+    drawing += ring(edge, colour, width) + ring(edge, colour.light, width / 2)
+    return rig.part(name, 2 * radius + 4, 2 * radius + 4, drawing, resolution=min(1, 110 / radius))
 
 
 def ripple(animation, part, start=0, end=None, first=0.2, last=1):
@@ -96,10 +97,12 @@ def billow(animation, parts, distance, size, start=0, end=None, seed=0):
     """Clouds roll outwards all around, upright so that their light stays above; they swell, then shrink away."""
     end, dice = end or animation.duration, random.Random(seed)
     for index, part in enumerate(parts):
-        x, y = svg.polar(distance * dice.uniform(0.8, 1), (index + dice.uniform(-0.2, 0.2)) * 360 / len(parts) + seed * 25)
+        bearing = (index + dice.uniform(-0.2, 0.2)) * 360 / len(parts) + seed * 25
+        x, y = svg.polar(distance * dice.uniform(0.8, 1), bearing)
         gone = start + (end - start) * dice.uniform(0.82, 1)
         full = (start + (end - start) * 0.3, size * dice.uniform(0.8, 1.1), "out")
-        animation.key(part, position=[(start, (x * 0.2, y * 0.2)), (end, (x, y), "out")], scale=[(start, 0), full, (gone, 0, "in")])
+        animation.key(part, position=[(start, (x * 0.2, y * 0.2)), (end, (x, y), "out")])
+        animation.key(part, scale=[(start, 0), full, (gone, 0, "in")])
 
 
 def drift(animation, parts, columns, first, last, size=1):

@@ -38,8 +38,10 @@ def _banner(name, words, letters, cloth, metal, sign, light=None, droop=0):
         show.pop("rays", _LANDING, 0.4).key("rays", rotation=[(0, 0), (SECONDS, -48, "out")])
     rig.picture("wing", 250, 220, _wing(metal), centre=(108, -18))
     for side, facing in {"left": -1, "right": 1}.items():
-        wing = rig.place(f"{side}_wing", "wing", parent=rig.bone(side, x=facing * 90, y=_EMBLEM_Y - 20, scale=(facing, 1)))
-        show.pop(wing, _LANDING).key(wing, rotation=[(_LANDING, -50), (0.7, 0, "back"), (0.8, 0), (1.2, -droop, "inout")])
+        shoulder = rig.bone(side, x=facing * 90, y=_EMBLEM_Y - 20, scale=(facing, 1))
+        wing = rig.place(f"{side}_wing", "wing", parent=shoulder)
+        show.pop(wing, _LANDING)
+        show.key(wing, rotation=[(_LANDING, -50), (0.7, 0, "back"), (0.8, 0), (1.2, -droop, "inout")])
     rig.part("emblem", 272, 324, _shield(metal, RAISED, sign), y=_EMBLEM_Y)
     show.key("emblem", scale=[(0, 2.6), (_LANDING, 0.92, "in"), (0.45, 1, "out")]).fade_in("emblem")
     show.key("emblem", rotation=[(0.8, 0), (1.2, -droop / 2, "back")])
@@ -56,7 +58,8 @@ def _celebrate(rig, show):
         show.pop(rig.place(f"star{index}", "star", x=x, y=y, rotation=-x / 5, scale=size), 0.7 + 0.14 * index)
     rig.picture("confetti", 30, 18, svg.rect(-13, -7, 26, 14, WHITE, 3, 0))
     for seed, colour in enumerate((ACTION, ALLY, GOOD, RARE)):
-        show.burst(rig.copies("confetti", 7, colour=colour), 360 + 50 * seed, _LANDING, scale=(1.3, 0.8), spin=600, seed=seed)
+        confetti = rig.copies("confetti", 7, colour=colour)
+        show.burst(confetti, 360 + 50 * seed, _LANDING, scale=(1.3, 0.8), spin=600, seed=seed)
 
 
 def build(out):

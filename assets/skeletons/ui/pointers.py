@@ -33,7 +33,8 @@ def lubiao(rig):
     pieces.wave(rig, GOOD, 84, 8)
     rig.part("arrow", 112, 120, svg.shaded("M0 0L-48-54H-22V-106H22V-54H48Z", ACTION, 9, 5), centre=(0, -53))
     show = rig.animation("default", 0.9).spin("spot", -1 / 8)
-    show.key("arrow", y=[(0, 4), (0.45, 50, "out"), (0.9, 4, "in")], scale=[(0, (1.12, 0.86)), (0.15, 1), (0.84, 1), (0.9, (1.12, 0.86))])
+    show.key("arrow", y=[(0, 4), (0.45, 50, "out"), (0.9, 4, "in")])
+    show.key("arrow", scale=[(0, (1.12, 0.86)), (0.15, 1), (0.84, 1), (0.9, (1.12, 0.86))])
     pieces.ripple(show, "wave")
 
 
