@@ -11,7 +11,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # In C++20 at -O2 these misfire inside std::string's own code.
-    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict -Wno-stringop-overread)
 endif()
 
 set(TANK_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

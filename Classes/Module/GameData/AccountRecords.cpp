@@ -72,6 +72,16 @@ bool AccountTanks::HasSkinTry(int id) const {
     return IsOnTrial(skins, id);
 }
 
+std::optional<int> AccountTanks::TankTrialsLeft(int id) const {
+    if (!HasTankTry(id)) return std::nullopt;
+    return tanks.at(id).free_times;
+}
+
+std::optional<int> AccountTanks::SkinTrialsLeft(int id) const {
+    if (!HasSkinTry(id)) return std::nullopt;
+    return skins.at(id).free_times;
+}
+
 void AccountTanks::UpdateTankUseTimes(int id) {
     const auto found = use_times.find(id);
     if (found != use_times.end()) AddTo(found->second, 1);

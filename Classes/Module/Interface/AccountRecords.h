@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,9 @@ struct AccountTanks {
     /// Held on trial.
     bool HasTankTry(int id) const;
     bool HasSkinTry(int id) const;
+    /// Nothing for what is not on trial.
+    std::optional<int> TankTrialsLeft(int id) const;
+    std::optional<int> SkinTrialsLeft(int id) const;
 
     /// Counts a battle for a tank that has a use count.
     void UpdateTankUseTimes(int id);

@@ -72,3 +72,8 @@ def build(out):
     sockets["unlockable"] = _socket(ACTION, svg.group(icons.plus(ACTION), scale=0.6))
     for name, drawing in sockets.items():
         out.picture(f"ui/chip/img_slot_{name}.png", svg.document(SOCKET_SIZE, SOCKET_SIZE, drawing, centred=True))
+
+    ring = svg.path(_hexagon(68), "none", 13, stroke=INK) + svg.path(_hexagon(68), "none", 7, stroke=WHITE)
+    out.picture("ui/chip/img_slot_selected.png", svg.document(152, 152, ring, centred=True))
+    # Pale, because the game writes in a dark violet under the slots.
+    out.picture("ui/chip/lane.png", svg.document(984, 168, svg.shaded(svg.box_data(3, 3, 978, 162, 22), SILVER, 6)))

@@ -48,16 +48,16 @@ bool ShowRow(const engine::Node* row, const Goods& goods) {
 
 bool ShowTankRow(const engine::Node* row, const oRoleConfig& role) {
     const AccountTanks& held = g_gamedata->GetAccountTanks();
-    std::optional<int> trials;
-    if (held.HasTankTry(role.tank_id)) trials = held.tanks.at(role.tank_id).free_times;
-    return ShowRow(row, {role.name, role.icon, role.goods_id, role.gain_description, held.HasTank(role.tank_id), trials});
+    const std::optional<int> trials = held.TankTrialsLeft(role.tank_id);
+    return ShowRow(row,
+                   {role.name, role.icon, role.goods_id, role.gain_description, held.HasTank(role.tank_id), trials});
 }
 
 bool ShowSkinRow(const engine::Node* row, const oSkinConfig& skin) {
     const AccountTanks& held = g_gamedata->GetAccountTanks();
-    std::optional<int> trials;
-    if (held.HasSkinTry(skin.skin_id)) trials = held.skins.at(skin.skin_id).free_times;
-    return ShowRow(row, {skin.description, skin.icon, skin.goods_id, skin.gain_description, held.HasSkin(skin.skin_id), trials});
+    const std::optional<int> trials = held.SkinTrialsLeft(skin.skin_id);
+    return ShowRow(
+        row, {skin.description, skin.icon, skin.goods_id, skin.gain_description, held.HasSkin(skin.skin_id), trials});
 }
 
 void SetRowChosen(const engine::Node* row, bool chosen) {

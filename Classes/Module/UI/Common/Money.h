@@ -10,6 +10,10 @@ namespace game {
 inline constexpr int kPayInGold = 1;
 inline constexpr int kPayInDiamonds = 2;
 
+/// The codes with which the web API refuses a purchase for want of money.
+inline constexpr int kCodeShortOfGold = 8;
+inline constexpr int kCodeShortOfDiamonds = 19;
+
 inline constexpr const char* kGoldIcon = "ui/public/img_gold.png";
 inline constexpr const char* kDiamondIcon = "ui/public/img_diamond.png";
 inline constexpr const char* kExperienceIcon = "ui/public/img_exp.png";
