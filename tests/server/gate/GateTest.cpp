@@ -6,6 +6,8 @@
 
 #include "tests/server/WebClient.h"
 
+#include "tests/server/WebClient.h"
+
 namespace test {
 namespace {
 
