@@ -53,6 +53,34 @@ protected:
     std::optional<drive::GameRun> m_run;
 };
 
+TEST_F(LobbyFlow, PopUpsFollowOneAnotherOncePerLogin) {
+    drive::Driver& player = Start();
+    drive::EnterLobby(player, "Ironside");
+    const int diamonds = g_gamedata->GetAccountInfo().diamond;
+
+    // Their order is that of the server's replies.
+    std::vector<std::string> waiting = {"pnl_action_info_reset", "pnl_rookie", "pnl_first_charge", "pnl_activity"};
+    while (!waiting.empty()) {
+        player.Scene("main");
+        ASSERT_LE(std::ranges::count_if(waiting, FindInSight), 1);
+        const bool season = FindInSight("pnl_action_info_reset") != nullptr;
+        const bool firstCharge = FindInSight("pnl_first_charge") != nullptr;
+        std::erase_if(waiting, FindInSight);
+        if (season) player.See("This season you start from");
+        player.Tap(firstCharge ? "btn_close_first_charge" : "btn_close");
+        if (season) player.Tap("btn_continue");
+    }
+    drive::SettleLobby(player);
+    const int platinumReward = 160;
+    EXPECT_EQ(Words("txt_diamond"), std::to_string(diamonds + platinumReward));
+
+    player.Tap("btn_alone_war");
+    player.Scene("invite");
+    player.Tap("btn_back");
+    player.Scene("main");
+    EXPECT_FALSE(FindInSight("btn_close") || FindInSight("pnl_first_charge"));
+}
+
 TEST_F(LobbyFlow, MailComesInPagesAndEveryAttachmentCanBeTaken) {
     drive::Driver& player = Start();
     drive::LogIn(player);
@@ -152,6 +180,42 @@ TEST_F(LobbyFlow, TheNextDayFindsTheSameAccountAndNewGifts) {
     player.Tap("btn_receive");
     player.Tap("btn_continue");
     EXPECT_TRUE(g_gamedata->GetAccountTanks().HasTankTry(301));
+}
+
+TEST_F(LobbyFlow, SwitchingAccountLeavesNothingBehind) {
+    drive::Driver& player = Start();
+    drive::LogIn(player);
+    const long long firstAccount = g_gamedata->GetAccountInfo().account;
+    const ChipPack issuedChips = g_gamedata->GetChipPack();
+    player.Tap("btn_mail");
+    for (const char* mail : {"btn_check@4", "btn_check@3"}) {  // a tank, and chips
+        player.Scene("main");
+        player.Tap(mail);
+        player.Tap("btn_receive");
+        player.Tap("btn_yes");
+    }
+    player.Tap("btn_mail_list_close");
+    player.Tap("btn_gift");
+    player.Tap("btn_receive");
+    player.Tap("btn_continue");
+    player.Tap("btn_close");
+
+    player.Tap("btn_setup");
+    player.Tap("btn_switch_account");
+    player.Scene("login");
+    player.Tap("btn_qq_login");
+    player.Type("pnl_name_input", "Marlin");
+    player.Tap("btn_confirm");
+    drive::SettleLobby(player);
+
+    EXPECT_NE(g_gamedata->GetAccountInfo().account, firstAccount);
+    EXPECT_EQ(Words("pnl_main/txt_name"), "Marlin");
+    EXPECT_EQ(Words("txt_gold"), "20000");
+    EXPECT_FALSE(g_gamedata->GetAccountTanks().HasTank(501));
+    EXPECT_EQ(g_gamedata->GetChipPack().chips, issuedChips.chips);
+    player.Tap("btn_gift");
+    EXPECT_FALSE(FindInSight("img_received"));
+    EXPECT_EQ(Words("btn_receive/txt"), "Receive");
 }
 
 }  // namespace

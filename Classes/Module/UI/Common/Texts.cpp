@@ -74,4 +74,13 @@ std::vector<int> SplitNumbers(std::string_view text, char separator) {
     return numbers;
 }
 
+std::string JoinNumbers(const std::vector<int>& numbers, char separator) {
+    std::string text;
+    for (const int number : numbers) {
+        if (!text.empty()) text += separator;
+        text += std::to_string(number);
+    }
+    return text;
+}
+
 }  // namespace game

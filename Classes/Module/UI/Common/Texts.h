@@ -19,4 +19,6 @@ std::string FillText(std::string_view text, std::initializer_list<TextArgument> 
 std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<int> SplitNumbers(std::string_view text, char separator);
 
+std::string JoinNumbers(const std::vector<int>& numbers, char separator);
+
 }  // namespace game

@@ -45,7 +45,7 @@ protected:
     }
 
     void Settle() {
-        Frame();
+        Run(kFrameMs);
         ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
     }
 
