@@ -52,7 +52,11 @@ void KillFeed::OnTimer(tcore::ICore*, int, const tcore::IContext&, long long) {
 }
 
 void KillFeed::RemoveOldest() {
-    if (!m_list->children().empty()) m_list->children().front()->removeFromParent();
+    if (m_list->children().empty()) return;
+    engine::Node* oldest = m_list->children().front();
+    // The timer of a row that is pushed out would take the next one before its time.
+    g_core->KillTimer(this, kRowTimer, oldest->tag());
+    oldest->removeFromParent();
 }
 
 }  // namespace game

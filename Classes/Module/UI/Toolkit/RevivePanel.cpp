@@ -19,8 +19,12 @@ constexpr int kCountdownSeconds = 5;
 constexpr int kSecondMs = 1000;
 constexpr int kShowDelayMs = 2000;
 
+bool HostIsDead() {
+    return g_fsm->CurrentState(HostId()) == kStateDeath;
+}
+
 void RequestRevival() {
-    if (g_fsm->CurrentState(HostId()) != kStateDeath) return;
+    if (!HostIsDead()) return;
     if (!g_connection->Send(eSession_Battle, CLIENT_REVIVE_REQ, oCLIENT_REVIVE_REQ())) ShowNetworkWarning();
 }
 
@@ -51,7 +55,7 @@ void RevivePanel::Stop() {
 }
 
 void RevivePanel::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long) {
-    if (id == kShowPanelTimer) return g_pnl_reborn->setVisible(true);
+    if (id == kShowPanelTimer) return g_pnl_reborn->setVisible(HostIsDead());
     SetText(g_pnl_reborn, "txt_timecount", --m_secondsLeft);
     if (m_secondsLeft == 0) g_pnl_reborn->setVisible(false);
 }

@@ -1,9 +1,11 @@
 #include "Module/UI/War/ScoreBoard.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IUIDataCount.h"
-#include "Module/UI/Common/Money.h"
 #include "Module/UI/Common/Pictures.h"
 #include "Module/UI/Common/Widgets.h"
 #include "Proto/Game.pb.h"
@@ -23,6 +25,11 @@ constexpr Column kColumns[] = {{dc::player::kill_num, "txt_kill"},
                                {dc::player::score, "txt_score"},
                                {dc::player::ingame_level, "txt_level"}};
 
+/// Scores are the server's to choose, and sums of them must not overflow.
+long long Bounded(long long score) {
+    return std::clamp<long long>(score, INT_MIN, INT_MAX);
+}
+
 bool IsRed(const IObject* tank) {
     return tank->GetAttrInt64(dc::player::group) == g_gamedata->GetWarInfo().start_group_id();
 }
@@ -39,8 +46,8 @@ void ScoreBoard::Show(engine::Node* root) {
         [board] { board->setVisible(false); });
 
     const oSERVER_GAME_INFO& war = g_gamedata->GetWarInfo();
-    m_red.total = war.one_score();
-    m_blue.total = war.two_score();
+    m_red.total = Bounded(war.one_score());
+    m_blue.total = Bounded(war.two_score());
     ShowTotal(m_red);
     ShowTotal(m_blue);
     for (const oObject& entry : war.player()) {
@@ -75,10 +82,10 @@ void ScoreBoard::AddPlayer(IObject* tank) {
     SetText(row, "pnl_playername/txt_playername", tank->GetAttrString(dc::player::player_name));
     ShowTankHead(Find(row, "pnl_head_icon"), Find<engine::ImageView>(row, "img_head_board"), tank);
     const engine::Node* rank = Find(row, "pnl_rank");
-    g_uidatacount->rank_star_display(tank->GetAttrInt(dc::player::rank_star), Find<engine::ListView>(rank, "lsv_star_up"),
-                                     Find<engine::ListView>(rank, "lsv_star_down"),
-                                     Find<engine::ImageView>(rank, "img_rank"), tank->GetAttrInt(dc::player::rank_id),
-                                     Find<engine::Text>(rank, "txt_rank"));
+    g_uidatacount->rank_star_display(
+        tank->GetAttrInt(dc::player::rank_star), Find<engine::ListView>(rank, "lsv_star_up"),
+        Find<engine::ListView>(rank, "lsv_star_down"), Find<engine::ImageView>(rank, "img_rank"),
+        tank->GetAttrInt(dc::player::rank_id), Find<engine::Text>(rank, "txt_rank"));
     for (const Column& column : kColumns) {
         SetText(row, column.text, tank->GetAttrInt64(column.attribute));
         tank->TRegAttrModifyCall(column.attribute, HANDLER(ScoreBoard::OnPlayerNumberChanged));
@@ -104,7 +111,7 @@ void ScoreBoard::OnPlayerNumberChanged(tcore::ICore*, IObject* tank, const dc::l
     if (row == m_rows.end()) return;
     if (attribute.index == dc::player::score.index) {
         Camp& camp = IsRed(tank) ? m_red : m_blue;
-        camp.total += static_cast<long long>(ClampedSum(now, 0)) - ClampedSum(old, 0);
+        camp.total += Bounded(now) - Bounded(old);
         ShowTotal(camp);
     }
     for (const Column& column : kColumns) {

@@ -22,6 +22,9 @@ constexpr int kShowPanelTimer = 43;
 constexpr int kSecondMs = 1000;
 constexpr int kShowDelayMs = 2000;
 
+/// A list places its rows in the order of their z.
+enum RowZ { kHeldZ, kForSaleZ, kDamagedZ };
+
 /// One that the player holds, or could buy.
 bool IsAnyTankLeft() {
     const AccountTanks& held = g_gamedata->GetAccountTanks();
@@ -116,8 +119,7 @@ void TankChooser::UpdateTankinfo() {
             UpdateTankBtn(tankId);
         });
         m_rows[id] = row;
-        // A list goes by z: the tanks held, those for sale, and last the damaged ones.
-        list->addChild(row, (LockIfDamaged(row, id) ? 2 : 0) + (held ? 0 : 1));
+        list->addChild(row, LockIfDamaged(row, id) ? kDamagedZ : held ? kHeldZ : kForSaleZ);
     }
     UpdateTankBtn(m_chosenTank);
 }

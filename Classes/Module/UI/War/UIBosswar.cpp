@@ -155,7 +155,8 @@ void UIBosswar::on_boss_battle_over(tcore::ICore*) {
 }
 
 void UIBosswar::OnSERVER_KPI_PUSH(tcore::ICore*, ISession*, const oSERVER_KPI_PUSH& push) {
-    if (Root()) ShowContributions(Find(Root(), "pnl_contribute_rank"), push);
+    // A push that was held back during the loading comes before the overlay is entered.
+    if (InScene(kBattleScenes[boss])) ShowContributions(Find(CurrentRoot(), "pnl_contribute_rank"), push);
 }
 
 }  // namespace game

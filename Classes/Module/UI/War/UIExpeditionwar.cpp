@@ -60,8 +60,10 @@ void UIExpeditionwar::InitRemainEnemyPanel() {
     const oSERVER_GAME_INFO& war = g_gamedata->GetWarInfo();
     const oExpeditionConfig* record = g_config->GetAllExpeditionConfig().Find(war.id());
     m_enemyCount = record ? std::max(record->enemy_count, 0) : 0;
-    ShowEnemiesLeft(war.death_count());
-    if (IObject* battle = g_game->GetBattle()) {
+    m_destroyedEarlier = std::clamp<long long>(war.death_count(), 0, m_enemyCount);
+    IObject* battle = g_game->GetBattle();
+    ShowEnemiesLeft(battle ? battle->GetAttrInt64(dc::battle::death_count) : 0);
+    if (battle) {
         battle->TRegAttrModifyCall(dc::battle::death_count, HANDLER(UIExpeditionwar::OnBattleDeathcountChanged));
     }
 }
@@ -72,7 +74,7 @@ void UIExpeditionwar::OnBattleDeathcountChanged(tcore::ICore*, IObject*, const d
 }
 
 void UIExpeditionwar::ShowEnemiesLeft(long long destroyed) const {
-    const long long left = m_enemyCount - std::clamp<long long>(destroyed, 0, m_enemyCount);
+    const long long left = std::max(m_enemyCount - m_destroyedEarlier - destroyed, 0LL);
     SetText(Root(), "pnl_enemy_remain/txt_remain_value", tools::Format("%lld/%d", left, m_enemyCount));
 }
 

@@ -33,6 +33,8 @@ private:
 
     TankChooser m_chooser;
     int m_enemyCount = 0;
+    /// Before a reconnect: the battle object counts only the deaths that this connection has seen.
+    long long m_destroyedEarlier = 0;
 };
 
 }  // namespace game

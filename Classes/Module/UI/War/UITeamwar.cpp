@@ -41,6 +41,11 @@ void UITeamwar::OnEnter(tcore::ISceneLayer*, IObject* host) {
     Listen(EVENT_ATTR_CHANGE, HANDLER(UITeamwar::on_attr_change));
 }
 
+void UITeamwar::OnExit() {
+    m_scores.Forget();
+    g_core->KillTimer(this, kAlertPauseTimer);
+}
+
 void UITeamwar::on_attr_change(tcore::ICore* core, const oSERVER_ATTR_CHANGE_PUSH& push) {
     const IObject* changed = FindTank(push.player_id());
     if (!TCHECK(changed && Host()) || SideOf(changed) == kSideEnemy || !std::exchange(m_mayAlert, false)) return;

@@ -21,7 +21,7 @@ public:
 private:
     void OnInit(tcore::ISceneLayer* layer) override;
     void OnEnter(tcore::ISceneLayer* layer, IObject* host) override;
-    void OnExit() override { m_scores.Forget(); }
+    void OnExit() override;
     void OnTimer(tcore::ICore*, int, const tcore::IContext&, long long) override { m_mayAlert = true; }
 
     void on_attr_change(tcore::ICore* core, const oSERVER_ATTR_CHANGE_PUSH& push);
