@@ -27,7 +27,7 @@ std::optional<AccountDetail> ReadRank(const JsonNode& rank) {
                                            .his_total_game_nums = fields.TextInt("his_total_game_nums")});
 }
 
-std::optional<Friend> ReadFriend(const JsonNode& item) {
+std::optional<Friend> ReadListedFriend(const JsonNode& item) {
     JsonFields fields(item);
     return fields.IfComplete(Friend{.id = fields.TextInt64("target"),
                                     .rank_id = fields.TextInt("rank_id"),
@@ -118,7 +118,7 @@ void StoreFriends(const JsonNode& value, Account& account) {
     const std::vector<JsonNode> items = value["friend"].Items();
     if (value["friend"].IsArray()) {
         for (const JsonNode& item : items) {
-            if (auto added = ReadFriend(item)) account.friends.AddFriend(std::move(*added));
+            if (auto added = ReadListedFriend(item)) account.friends.AddFriend(std::move(*added));
         }
         account.friends.SortFriendsByStatus();
         g_core->PushEvent(EVENT_REQUEST_ALL_FRIEND_INFO_SUCCESS);

@@ -1,9 +1,9 @@
-"""The little scenes on the cards of the story's levels."""
+"""The little scenes on the cards of the story's levels, and the glow of its chests."""
 
 from art.scenes.stagecraft import blast, framed, ground, scenery, tank
 from maps.themes import DESERT, GRASSLAND, RUINS, VOLCANO
 from tools import svg
-from tools.palette import ENEMY
+from tools.palette import ACTION, ENEMY
 
 SIZE = 280
 _TILE = 56
@@ -49,3 +49,4 @@ def _scenes():
 def build(out):
     for name, picture in _scenes().items():
         out.picture(f"ui/icon/plot/{name}.png", picture)
+    out.picture("ui/task/img_light.png", svg.document(240, 240, svg.glow(120, 120, 120, ACTION.light)))

@@ -3,7 +3,9 @@
 #include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/ITeach.h"
+#include "Module/Interface/IUI.h"
 #include "Module/Interface/IUIExpedition.h"
+#include "Module/UI/Common/Money.h"
 #include "Module/UI/Common/Notices.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Proto/Game.pb.h"
@@ -36,6 +38,12 @@ const Mode* FindMode(eMatchType type) {
 }
 
 }  // namespace
+
+void BindModeButtons(tcore::ISceneLayer* layer, eMatchType type) {
+    BindBackToLobby(layer);
+    BindMoneyButtons(layer);
+    BindButton(layer, "btn_rule", [type] { g_ui->CreateRuleLay(type); });
+}
 
 bool RequireMode(eMatchType type) {
     const auto& openingLevels = g_gamedata->GetGameInfo();

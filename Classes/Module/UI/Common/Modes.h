@@ -8,7 +8,14 @@ namespace google::protobuf {
 class Message;
 }
 
+namespace tcore {
+class ISceneLayer;
+}
+
 namespace game {
+
+/// Binds what the screens of the boss, the story and the expedition all have: back, the rules, and the money bar.
+void BindModeButtons(tcore::ISceneLayer* layer, eMatchType type);
 
 /// Whether the account has reached the level that opens the mode. When it has not, the player is told.
 bool RequireMode(eMatchType type);
