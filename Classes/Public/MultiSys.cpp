@@ -18,14 +18,12 @@ bool FailCheck(const char* file, int line, const char* function) {
 }
 
 bool FailCheck(const char* file, int line, const char* function, const char* format, ...) {
-    const CheckHook hook = g_hook;
-    if (!hook) return false;
     char message[kMaxMessageSize];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(message, sizeof message, format, arguments);
     va_end(arguments);
-    hook(file, line, function, message);
+    _AssertionFail(file, line, function, message);
     return false;
 }
 
@@ -34,3 +32,7 @@ void SetCheckHook(CheckHook hook) {
 }
 
 }  // namespace tlib
+
+void _AssertionFail(const char* file, int line, const char* function, const char* message) {
+    if (const tlib::CheckHook hook = tlib::g_hook) hook(file, line, function, message);
+}

@@ -10,13 +10,16 @@
 /// A failed check at a place that should not be reached.
 #define TFAIL(...) ::tlib::FailCheck(__FILE__, __LINE__, __func__ __VA_OPT__(, ) __VA_ARGS__)
 
+/// Where every failed check ends, on the thread it failed on. It does nothing, unless a hook has been set.
+void _AssertionFail(const char* file, int line, const char* function, const char* message);
+
 namespace tlib {
 
-/// Both return false.
+/// Both hand the message to `_AssertionFail` and return false.
 bool FailCheck(const char* file, int line, const char* function);
 [[gnu::format(printf, 4, 5)]] bool FailCheck(const char* file, int line, const char* function, const char* format, ...);
 
-/// Receives every failed check, on the thread it failed on. There is none in the game: a failed check does nothing.
+/// Lets a test or a tool watch the failed checks. The game sets none.
 using CheckHook = void (*)(const char* file, int line, const char* function, const char* message);
 void SetCheckHook(CheckHook hook);
 

@@ -4,13 +4,28 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Public/MultiSys.h"
+
 namespace tlib {
+
+/// Zeroes the storage of a text of N characters.
+template <int N>
+void SafeZero(char* text) {
+    std::memset(text, 0, N + 1);
+}
+
+/// Copies into the storage of a text of N characters. Bytes beyond it are a failed check, and are cut.
+template <int N>
+void SafeCopy(char* text, const char* source, int length) {
+    if (!TCHECK(length <= N + 1, "over flow")) length = N + 1;
+    if (length > 0) std::memmove(text, source, length);
+}
 
 /// A text of at most N characters inside its owner; what does not fit is cut.
 template <int N>
 class TString {
 public:
-    TString() { std::memset(m_text, 0, std::min(N, kLargestZeroed) + 1); }
+    TString() { SafeZero<std::min(N, kLargestZeroed)>(m_text); }
     TString(const char* text) : TString() { Write(0, text); }
 
     TString& operator=(const char* text) { return Write(0, text); }
@@ -45,7 +60,7 @@ private:
     TString& Write(int offset, const char* text) {
         int length = 0;
         while (text && offset + length < N && text[length]) ++length;
-        if (length > 0) std::memmove(m_text + offset, text, length);
+        SafeCopy<N>(m_text + offset, text, length);
         m_text[offset + length] = 0;
         return *this;
     }

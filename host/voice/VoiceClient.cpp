@@ -82,6 +82,7 @@ void VoiceClient::upLoadFile(const std::string& path, const std::string& ext) {
 
 void VoiceClient::playFromUrl(const std::string& url, const std::string& ext) {
     engine::http().get(url, [this, ext](const engine::HttpResponse& response) {
+        if (m_playback) EndPlayback();  // now, or its end could close the loudspeaker on this message
         Enqueue([this, ext, bytes = response.succeeded() ? response.body : ""] { Play(bytes, ext); });
     });
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Core/httper/Httper.h"
+#include "engine/net/Http.h"
 
 namespace tcore {
 namespace {
@@ -33,7 +34,15 @@ void HttpRequest::PostParam(const char* key, const char* value) {
 }
 
 void HttpRequest::DoRequest() {
-    Httper::GetInstance()->Push(this);
+    GetHttperInstance()->Push(this);
+}
+
+void HttpRequest::SetOutcome(const engine::HttpResponse& answer) {
+    if (answer.succeeded()) {
+        response.PushData(answer.body.c_str(), static_cast<int>(answer.body.size()) + 1);
+    } else {
+        errorCode = answer.code != 0 ? answer.code : engine::HttpResponse::kNoAnswer;
+    }
 }
 
 }  // namespace tcore

@@ -7,6 +7,10 @@
 #include "Public/TString.h"
 #include "engine/base/MainThread.h"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace tcore {
 
 /// One request, from `GetHttpRequest` until its responder has been called.
@@ -16,6 +20,8 @@ struct HttpRequest final : IHttpRequest {
 
     void PostParam(const char* key, const char* value) override;
     void DoRequest() override;
+    /// Keeps the body and a zero byte, or after a failure an error code, which is never 0.
+    void SetOutcome(const engine::HttpResponse& answer);
 
     const eHttpDataType kind;
     const long long id;

@@ -3,17 +3,29 @@
 #include <utility>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Immortal.h"
 #include "engine/net/Http.h"
 
 namespace tcore {
+namespace {
+
+/// Each transfer holds the service too, so that its completion never meets one that has been destroyed.
+std::shared_ptr<Httper>& Service() {
+    return engine::immortal<std::shared_ptr<Httper>>();
+}
+
+}  // namespace
 
 Httper* Httper::GetInstance() {
-    static Httper* const instance = [] {
-        auto* service = new Httper;
-        TCHECK(service->Start(kKinds));
-        return service;
-    }();
-    return instance;
+    if (!Service()) {
+        Service().reset(new Httper);
+        TCHECK(Service()->Start(kKinds));
+    }
+    return Service().get();
+}
+
+Httper::~Httper() {
+    while (HttpRequest* request = TakeCompleted()) Drop(request);
 }
 
 IHttpRequest* Httper::GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
@@ -66,16 +78,13 @@ void Httper::Run() {
 
 void Httper::Send(HttpRequest* request) {
     engine::http().send({.url = request->url.c_str(), .body = request->parameters.c_str()},
-                        [this, request](const engine::HttpResponse& response) { Complete(request, response); });
+                        [self = shared_from_this(), request](const engine::HttpResponse& response) {
+                            request->SetOutcome(response);
+                            self->Complete(request);
+                        });
 }
 
-void Httper::Complete(HttpRequest* request, const engine::HttpResponse& response) {
-    if (response.succeeded()) {
-        request->response.PushData(response.body.c_str(), static_cast<int>(response.body.size()) + 1);
-    } else {
-        request->errorCode = response.code != 0 ? response.code : engine::HttpResponse::kNoAnswer;
-    }
-
+void Httper::Complete(HttpRequest* request) {
     const tlib::CAutoLock lock(&m_completionLock);
     if (m_overflow.empty() && !m_completed.IsFull()) {
         m_completed.Push(request);
@@ -115,11 +124,22 @@ void Httper::Deliver(HttpRequest* request) {
     m_delivering = nullptr;
 }
 
+void Httper::Drop(HttpRequest* request) {
+    if (request->responder) --request->responder->m_requestsInFlight;
+    m_pool.Recover(request);
+}
+
 void Httper::Terminate() {
     m_terminating = true;
     for (Lane& lane : m_lanes) lane.wakeUp.Raise();
     while (m_runningThreads > 0) tlib::NapBriefly();
     Loop();
+    for (const Repeat& repeat : std::exchange(m_repeats, {})) Drop(repeat.request);
+}
+
+void Httper::Shutdown() {
+    Terminate();
+    Service() = nullptr;
 }
 
 }  // namespace tcore

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "Core/httper/HttpRequest.h"
@@ -11,15 +12,11 @@
 #include "Public/TPool.h"
 #include "Public/TQueue.h"
 
-namespace engine {
-struct HttpResponse;
-}
-
 namespace tcore {
 
 /// Hands the modules' requests to the engine's HTTP client, from one thread for each kind, and delivers the answers
 /// in the frame loop.
-class Httper final : public tlib::CThread {
+class Httper final : public tlib::CThread, public std::enable_shared_from_this<Httper> {
 public:
     /// Modules repeat a failed request at once and without limit. So a request that is made while a failure is being
     /// delivered, or while an answer from the same address is, leaves no sooner than this after the one answered.
@@ -27,6 +24,13 @@ public:
 
     /// Starts the threads on first use.
     static Httper* GetInstance();
+    ~Httper() override;
+
+    /// Has nothing left to do: the threads run from the first use on.
+    bool Launch() { return true; }
+    /// Terminates the service and lets go of it; the next use makes a new one. Transfers still under way end
+    /// unanswered. Not for a responder's callback, nor while a request is being put together.
+    void Shutdown();
 
     IHttpRequest* GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
                                  const IContext& context);
@@ -57,9 +61,10 @@ private:
     void Queue(HttpRequest* request);
     void QueueDueRepeats();
     void Send(HttpRequest* request);
-    void Complete(HttpRequest* request, const engine::HttpResponse& response);
+    void Complete(HttpRequest* request);
     HttpRequest* TakeCompleted();
     void Deliver(HttpRequest* request);
+    void Drop(HttpRequest* request);
 
     // Main thread only.
     tlib::TPool<HttpRequest, 1, 64> m_pool;
@@ -76,5 +81,9 @@ private:
     /// What came while the ring was full: the engine completes on the main thread, which must not wait for itself.
     std::deque<HttpRequest*> m_overflow;
 };
+
+inline Httper* GetHttperInstance() {
+    return Httper::GetInstance();
+}
 
 }  // namespace tcore

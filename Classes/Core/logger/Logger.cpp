@@ -11,6 +11,8 @@ namespace {
 /// Bounds what a crash can lose.
 constexpr int kMostLinesPerFlush = 65;
 
+Logger* g_logger = nullptr;
+
 void WriteLine(Logfile& file, long long timeMs, const char* text) {
     const std::time_t seconds = timeMs / 1000;
     std::tm local{};
@@ -23,22 +25,31 @@ void WriteLine(Logfile& file, long long timeMs, const char* text) {
 }  // namespace
 
 Logger* Logger::GetInstance() {
-    static Logger* const instance = [] {
-        auto* logger = new Logger;
-        logger->Launch();
-        return logger;
-    }();
-    return instance;
+    if (!g_logger) {
+        g_logger = new Logger;
+        g_logger->Launch();
+    }
+    return g_logger;
 }
 
-void Logger::Launch() {
+bool Logger::Launch() {
     const std::string directory = GetCore()->GetSDCardPath();
     m_importantLog.Open(directory.c_str(), "important.log");
-    if (!m_gameLog.Open(directory.c_str(), "game.log") || !Start(1)) return;
-    m_state = State::Running;
-    std::atexit([] {
-        if (GetInstance()->m_state == State::Running) GetInstance()->Terminate();
-    });
+    if (m_gameLog.Open(directory.c_str(), "game.log") && Start(1)) {
+        m_state = State::Running;
+        std::atexit(FinishAtExit);
+    }
+    return true;  // the game runs without its logs
+}
+
+void Logger::FinishAtExit() {
+    if (g_logger && g_logger->m_state == State::Running) g_logger->Terminate();
+}
+
+void Logger::Shutdown() {
+    if (m_state == State::Running) Terminate();
+    g_logger = nullptr;
+    delete this;
 }
 
 void Logger::LogSync(long long timeMs, const char* text) {

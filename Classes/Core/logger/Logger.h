@@ -16,6 +16,11 @@ public:
     /// Opens the files and starts the thread on first use. Lines still queued when the process exits are written.
     static Logger* GetInstance();
 
+    /// The thread needs nothing from the frames.
+    void Proces(int) {}
+    /// Terminates and destroys the logger, which closes its files. The next use makes a new one.
+    void Shutdown();
+
     void LogSync(long long timeMs, const char* text);
     /// Waits while the ring is full. The line is dropped when nothing could write it.
     void LogAsync(long long timeMs, const char* text);
@@ -34,7 +39,9 @@ private:
 
     Logger() = default;
 
-    void Launch();
+    static void FinishAtExit();
+
+    bool Launch();
     void WriteBatch();
 
     tlib::TQueue<Line, 10240> m_lines;

@@ -8,7 +8,7 @@
 
 namespace tcore {
 
-TimerMgr* TimerMgr::GetInstance() {
+ITimerMgr* TimerMgr::GetInstance() {
     return &engine::immortal<TimerMgr>();
 }
 

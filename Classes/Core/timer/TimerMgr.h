@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "Core/timer/ITimerMgr.h"
 #include "Core/timer/TimerWheel.h"
 #include "Public/TPool.h"
 #include "Public/Tools.h"
@@ -10,16 +11,16 @@
 namespace tcore {
 
 /// Keeps every timer of the game and fires them by the wall clock. Callbacks may start and kill any timer.
-class TimerMgr {
+class TimerMgr final : public ITimerMgr {
 public:
     static constexpr int kTickMs = 5;
 
-    static TimerMgr* GetInstance();
+    static ITimerMgr* GetInstance();
 
     void StartTimer(ITimer* owner, int id, long long delay, int count, long long interval, IContext context,
-                    const char* file, int line);
-    void KillTimer(ITimer* owner, int id, IContext context);
-    void Loop();
+                    const char* file, int line) override;
+    void KillTimer(ITimer* owner, int id, IContext context) override;
+    void Loop() override;
 
 private:
     void CatchUpWithClock();

@@ -14,4 +14,4 @@ inline IStoreManager* g_storemgr = nullptr;
 namespace game {
 /// The setting that holds the receipt of a purchase until the server has answered it.
 inline constexpr const char* kReceiptSetting = "receipent";
-}
+}  // namespace game

@@ -14,7 +14,8 @@ public:
 
     // The service is told none of the following.
 
-    virtual void ChargeRequst(const char* orderId, const char* productId, double amount, const char* currency, double virtualAmount, const char* channel) = 0;
+    virtual void ChargeRequst(const char* orderId, const char* productId, double amount, const char* currency,
+                              double virtualAmount, const char* channel) = 0;
     virtual void ChargeSuccess(const char* orderId) = 0;
     virtual void Reward(double amount, const char* reason) = 0;
     virtual void Use(const char* item, int count) = 0;

@@ -15,7 +15,7 @@ public:
     virtual void StartVoice(VoiceCallback onDone) = 0;
     virtual void StopVoice() = 0;
     /// `onDone` may be empty.
-    virtual void PlayVoice(const char* url, VoiceCallback onDone) = 0;
+    virtual void PlayVoice(const std::string& url, VoiceCallback onDone) = 0;
 };
 
 inline IYayaSDK* g_yayasdk = nullptr;

@@ -21,22 +21,22 @@ bool FacebookSDK::Initialize(tcore::ICore*) {
 }
 
 void FacebookSDK::SharePic(std::function<void()> onShared) {
-const std::string file = g_core->GetSDCardPath() + "share_" + std::to_string(engine::wallClockMs()) + ".png";
-engine::director().captureScreen(file, [this, file](bool saved) { OnCaptured(saved, file); });
-if (onShared) m_onShared = std::move(onShared);
-g_core->GetCurrentSceneLayer()->Loading("");
+    const std::string file = g_core->GetSDCardPath() + "share_" + std::to_string(engine::wallClockMs()) + ".png";
+    engine::director().captureScreen(file, [this, file](bool saved) { OnCaptured(saved, file); });
+    if (onShared) m_onShared = std::move(onShared);
+    g_core->GetCurrentSceneLayer()->Loading("");
 }
 
 void FacebookSDK::OnCaptured(bool saved, const std::string& file) {
-tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer();
-layer->Loaded();
-if (!saved) return layer->AlertBox("error", "cat screen error", {}, "OK");
-engine::callJava({kJavaClass, "sharePicToTwitter", {file, kShareText}});
-if (const auto onShared = std::exchange(m_onShared, nullptr)) onShared();
+    tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer();
+    layer->Loaded();
+    if (!saved) return layer->AlertBox("error", "cat screen error", {}, "OK");
+    engine::callJava({kJavaClass, "sharePicToTwitter", {file, kShareText}});
+    if (const auto onShared = std::exchange(m_onShared, nullptr)) onShared();
 }
 
 void FacebookSDK::ShareUrl(const char* url, int) {
-engine::callJava({kJavaClass, "shareUrlToTwitter", {url, engine::files().fullPath(kShareIcon), kShareText}});
+    engine::callJava({kJavaClass, "shareUrlToTwitter", {url, engine::files().fullPath(kShareIcon), kShareText}});
 }
 
 }  // namespace game

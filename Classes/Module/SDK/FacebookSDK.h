@@ -12,15 +12,15 @@ public:
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-void FBLogin() override {}
-void TWLogin() override {}
-void SharePic(std::function<void()> onShared) override;
-void ShareUrl(const char* url, int channel) override;
+    void FBLogin() override {}
+    void TWLogin() override {}
+    void SharePic(std::function<void()> onShared) override;
+    void ShareUrl(const char* url, int channel) override;
 
 private:
-void OnCaptured(bool saved, const std::string& file);
+    void OnCaptured(bool saved, const std::string& file);
 
-std::function<void()> m_onShared;
+    std::function<void()> m_onShared;
 };
 
 }  // namespace game

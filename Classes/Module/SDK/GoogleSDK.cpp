@@ -10,11 +10,11 @@ bool GoogleSDK::Initialize(tcore::ICore*) {
 }
 
 void GoogleSDK::SignIn() {
-engine::callJava({"GoogleSDK", "signInGoogle"});
+    engine::callJava({"GoogleSDK", "signInGoogle"});
 }
 
 void GoogleSDK::SignOut() {
-engine::callJava({"GoogleSDK", "signOutGoogle"});
+    engine::callJava({"GoogleSDK", "signOutGoogle"});
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ public:
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-void SignIn() override;
-void SignOut() override;
+    void SignIn() override;
+    void SignOut() override;
 };
 
 }  // namespace game

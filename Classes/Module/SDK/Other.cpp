@@ -11,7 +11,7 @@ bool Other::Initialize(tcore::ICore*) {
 }
 
 void Other::PlayBGM(const char* path, float volume) {
-if (g_config->GetBgmEnable()) g_core->PlayBGM(path, volume);
+    if (g_config->GetBgmEnable()) g_core->PlayBGM(path, volume);
 }
 
 }  // namespace game

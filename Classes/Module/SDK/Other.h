@@ -10,7 +10,7 @@ public:
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-void PlayBGM(const char* path, float volume) override;
+    void PlayBGM(const char* path, float volume) override;
 };
 
 }  // namespace game

@@ -13,12 +13,12 @@ constexpr float kShakeSeconds = 1.f / 60;
 
 bool Phone::Initialize(tcore::ICore*) {
     g_phone = this;
-m_idfa = tcore::GetLaunchSettings().advertisingId;
+    m_idfa = tcore::GetLaunchSettings().advertisingId;
     return true;
 }
 
 void Phone::Shake() {
-if (auto* layer = g_core->GetCurrentSceneLayer()) layer->runAction(engine::action::blink(kShakeSeconds, 1));
+    if (auto* layer = g_core->GetCurrentSceneLayer()) layer->runAction(engine::action::blink(kShakeSeconds, 1));
 }
 
 }  // namespace game

@@ -10,12 +10,12 @@ public:
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-std::string GetIDFA() const override { return m_idfa; }
-std::string GetVersion() const override { return {}; }
-void Shake() override;
+    std::string GetIDFA() const override { return m_idfa; }
+    std::string GetVersion() const override { return {}; }
+    void Shake() override;
 
 private:
-std::string m_idfa;
+    std::string m_idfa;
 };
 
 }  // namespace game

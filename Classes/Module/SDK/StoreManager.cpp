@@ -10,7 +10,7 @@ bool StoreManager::Initialize(tcore::ICore*) {
 }
 
 void StoreManager::InAppPay(const char* productId, const char* orderId) {
-engine::callJava({"GoogleSDK", "payToGooglePlay", {productId, orderId}});
+    engine::callJava({"GoogleSDK", "payToGooglePlay", {productId, orderId}});
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }
 
-void InAppPay(const char* productId, const char* orderId) override;
+    void InAppPay(const char* productId, const char* orderId) override;
 };
 
 }  // namespace game

@@ -15,19 +15,19 @@ bool TDSDK::Initialize(tcore::ICore*) {
 }
 
 void TDSDK::Register(const std::string& name, long long accountId) {
-engine::callJava({kJavaClass, "onRegister", {std::to_string(accountId), name}});
+    engine::callJava({kJavaClass, "onRegister", {std::to_string(accountId), name}});
 }
 
 void TDSDK::Login(long long accountId, const std::string& name, int level) {
-engine::callJava({kJavaClass, "onLogin", {std::to_string(accountId), name, level}});
+    engine::callJava({kJavaClass, "onLogin", {std::to_string(accountId), name, level}});
 }
 
 void TDSDK::Purchase(long long accountId, int value, float amount) {
-engine::callJava({kJavaClass, "onPurchase", {std::to_string(accountId), value, double{amount}}});
+    engine::callJava({kJavaClass, "onPurchase", {std::to_string(accountId), value, double{amount}}});
 }
 
 void TDSDK::PushCustomEvent(const std::string& event, const std::string& value, const std::string& extra) {
-engine::callJava({kJavaClass, "SendGameDataEvent", {event, value, extra}});
+    engine::callJava({kJavaClass, "SendGameDataEvent", {event, value, extra}});
 }
 
 }  // namespace game

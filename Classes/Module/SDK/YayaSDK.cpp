@@ -66,7 +66,7 @@ void YayaSDK::StopVoice() {
     if (m_client) m_client->stopRecord();
 }
 
-void YayaSDK::PlayVoice(const char* url, VoiceCallback onDone) {
+void YayaSDK::PlayVoice(const std::string& url, VoiceCallback onDone) {
     if (!m_client) return;
     SetGameVolume(0);
     m_client->playFromUrl(url, Remember(std::move(onDone)));

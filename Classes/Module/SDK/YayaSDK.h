@@ -22,7 +22,7 @@ public:
 
     void StartVoice(VoiceCallback onDone) override;
     void StopVoice() override;
-    void PlayVoice(const char* url, VoiceCallback onDone) override;
+    void PlayVoice(const std::string& url, VoiceCallback onDone) override;
 
 private:
     void on_login_success(tcore::ICore* core);

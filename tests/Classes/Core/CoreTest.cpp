@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -71,6 +72,29 @@ TEST(AppDelegate, TakesTheNearestScreenShape) {
         EXPECT_EQ(tcore::GetCore()->GetCSBRoot(), root);
         EXPECT_EQ(engine::windowSize().width, designWidth);
     }
+}
+
+using Background = test::CoreTest;
+
+TEST_F(Background, HoldsActionsAndSoundsUntilTheGameReturns) {
+    tcore::ISceneLayer* layer = EnterScene("login");
+    ASSERT_TRUE(layer);
+    bool ended = false;
+    g_core->RunActionWithEndCallback(1, layer, engine::action::delay(1), 0, [&](auto&&...) { ended = true; });
+    g_core->PlayEffect(tcore::kClickSound);
+
+    AppDelegate delegate;
+    delegate.setInBackground(true);
+    Run(3000);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(engine::audio().playing().size(), 1u);
+
+    delegate.setInBackground(false);
+    Run(900);
+    EXPECT_FALSE(ended) << "the time away does not count";
+    Run(200);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(engine::audio().playing().empty());
 }
 
 struct ImageThread : test::CoreTest, tcore::IAsyncLoadImage {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/net/Http.h"
 #include "tests/Classes/support/GameTest.h"
 
 namespace {
@@ -81,6 +82,22 @@ TEST_F(Httper, FailuresAreErrorsAndRepeatTenTimesASecond) {
     Run(990);
     EXPECT_EQ(errors, std::vector(10, 404));
     EXPECT_TRUE(IsRequesting());
+}
+
+TEST_F(Httper, AFailureWithCodeZeroIsStillAnError) {
+    const auto request = std::make_unique<tcore::HttpRequest>(tcore::eHttpData_WebApi, 1, "", this, 0);
+    request->SetOutcome({.code = 0, .body = "half"});
+    EXPECT_EQ(request->errorCode, -1);
+    EXPECT_EQ(request->response.Size(), 0);
+}
+
+TEST_F(Httper, ATransferThatOutlivesTheServiceEndsUnanswered) {
+    Request("/none")->DoRequest();
+    tcore::GetHttperInstance()->Shutdown();
+    Request("/echo")->DoRequest();
+    ASSERT_TRUE(AllAnswered());
+    EXPECT_THAT(errors, ElementsAre());
+    EXPECT_THAT(bodies, ElementsAre(std::string("GET", 4)));
 }
 
 TEST_F(Httper, ATerminatedServiceDropsRequests) {

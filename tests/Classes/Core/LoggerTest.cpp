@@ -1,3 +1,5 @@
+#include "Core/logger/Logger.h"
+
 #include <cstdlib>
 
 #include "engine/io/Files.h"
@@ -20,6 +22,14 @@ TEST_F(Logger, EachKindOfLineGoesToItsOwnFile) {
     EXPECT_EQ(Read("important.log"), stamp + text + "\n");
     const std::string expected = stamp + text.substr(0, 4096) + "\n" + stamp + "\n";
     EXPECT_TRUE(RunUntil([&] { return Read("game.log") == expected; }));
+}
+
+TEST_F(Logger, AShutdownLosesNoLineAndTheNextLoggerAppends) {
+    for (const char* text : {"first", "second"}) {
+        g_core->LogAsync(text);
+        tcore::Logger::GetInstance()->Shutdown();
+    }
+    EXPECT_THAT(Read("game.log"), testing::MatchesRegex(".*[|]first\n.*[|]second\n"));
 }
 
 TEST(LoggerAtExit, WritesEveryQueuedLine) {

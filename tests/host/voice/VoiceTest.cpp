@@ -63,7 +63,7 @@ TEST_F(Voice, TheGameIsSilentWhileAMessagePlaysEvenOneThatCannotBeFetched) {
     g_core->PlayBGM(tcore::kClickSound, 1);
     const auto volume = [] { return engine::audio().playing().at(0).volume; };
 
-    g_yayasdk->PlayVoice(url.c_str(), Listen());
+    g_yayasdk->PlayVoice(url, Listen());
     Run(1900);
     EXPECT_EQ(volume(), 0);
     EXPECT_TRUE(Await().ok);

@@ -22,6 +22,11 @@ public:
     bool Connect(ITcpSession* session, const char* host, int port, int sendSize, int recvSize);
     void Loop();
 
+    /// These three have nothing to do, because the game listens on no socket.
+    bool Launch() { return true; }
+    bool Release() { return true; }
+    bool OnAccept() { return true; }
+
 private:
     /// One watched socket.
     struct netev {

@@ -55,7 +55,7 @@ void TeamChat::OnSFPID_CHAT_AWS(const oSFPID_CHAT_AWS& message) {
     if (message.code() != ERROR_NO_ERROR || chat.chattype() != eTeam) return;
 
     if (chat.contenttype() == eVoice) {
-        g_yayasdk->PlayVoice(chat.content().c_str(), {});
+        g_yayasdk->PlayVoice(chat.content(), {});
     } else if (chat.contenttype() == eText) {
         if (message.id() == account.account) m_input->setText("");
         AddLine(message.name(), chat.content());

@@ -61,7 +61,7 @@ void SpeakButton::StopTalking() {
 
 void SpeakButton::OnSFPID_CHAT_AWS(const oSFPID_CHAT_AWS& message) {
     const oChatPackage& chat = message.chat();
-    if (chat.chattype() == eScene && chat.contenttype() == eVoice) g_yayasdk->PlayVoice(chat.content().c_str(), {});
+    if (chat.chattype() == eScene && chat.contenttype() == eVoice) g_yayasdk->PlayVoice(chat.content(), {});
 }
 
 }  // namespace game

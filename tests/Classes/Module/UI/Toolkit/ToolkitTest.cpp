@@ -209,7 +209,7 @@ private:
     bool Destroy(tcore::ICore*) override { return true; }
     void StartVoice(VoiceCallback onDone) override { m_recording = std::move(onDone); }
     void StopVoice() override { std::exchange(m_recording, {})(true, "file", "http://voice/1"); }
-    void PlayVoice(const char* url, VoiceCallback) override { m_played.push_back(url); }
+    void PlayVoice(const std::string& url, VoiceCallback) override { m_played.push_back(url); }
 };
 
 TEST_F(HoldToTalkTest, ARecordingGoesToTheBattleAndOnlyItsVoicesArePlayed) {
