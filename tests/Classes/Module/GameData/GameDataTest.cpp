@@ -4,7 +4,7 @@
 #include "Module/Connection/Connection.h"
 #include "Module/SDK/TDSDK.h"
 #include "Module/UI/Main/UIMain.h"
-#include "Module/UI/UIExpedition.h"
+#include "Module/UI/Modes/UIExpedition.h"
 #include "Proto/Game.pb.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
