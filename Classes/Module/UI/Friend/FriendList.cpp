@@ -25,7 +25,7 @@ void ShowFriendStars(int star, engine::Node* upperRow, engine::Node* lowerRow, i
     SetVisible(card, "txt_star_num_result", counted);
     SetText(card, "txt_star_num_result", tools::Format("   X %d", star));
 
-    const int slots = rank && !counted ? rank->star_count - 1 : 0;
+    const int slots = rank && !counted ? std::max(rank->star_count, 1) - 1 : 0;
     const int upper = std::min(slots, kStarsInUpperRow);
     const engine::Node* slot = Find(CurrentRoot(), "pnl_friend/pnl_star");
     ShowStarSlots(upperRow, slot, "img_star", upper, star);
@@ -63,6 +63,7 @@ void FriendList::Enter() {
         if (edge == engine::ListView::Edge::Bottom) m_reachedBottom = true;
     });
     m_pages = 1;
+    m_reachedBottom = false;
     g_core->PushEvent(EVENT_REQUEST_ALL_FRIEND);
     g_core->StartTimer(this, kStatusTimer, 0, tcore::kUnlimited, kStatusIntervalMs);
 }
@@ -110,8 +111,9 @@ void FriendList::on_all_friends(tcore::ICore*) {
         return;
     }
     // From where the rows end, which after a deletion is not where the page begins.
-    while (m_rows.size() < std::min(friends.size(), m_pages * kFriendsPerPage))
+    while (m_rows.size() < std::min(friends.size(), m_pages * kFriendsPerPage)) {
         AddFriendRow(friends[m_rows.size()].second);
+    }
     g_gamedata->UpdateFriendsStatus();
     if (m_pages != 1) m_list->jumpToPercent(kPercentAfterPaging);
 }

@@ -30,10 +30,17 @@ void FillCell(const engine::Node* cell, const oHeadboardConfig& board) {
     });
 }
 
+bool IsWorn(const oHeadboardConfig& board) {
+    return board.id == g_gamedata->GetAccountInfo().head_board;
+}
+
+bool MayWear(const oHeadboardConfig& board) {
+    return board.price == kFreeForAll || g_gamedata->GetAccountInfo().head_boards.contains(board.id);
+}
+
 void ShowCellState(const engine::Node* cell, const oHeadboardConfig& board) {
-    const AccountInfo& account = g_gamedata->GetAccountInfo();
-    const bool worn = board.id == account.head_board;
-    const bool locked = !worn && board.price != kFreeForAll && !account.head_boards.contains(board.id);
+    const bool worn = IsWorn(board);
+    const bool locked = !worn && !MayWear(board);
     SetVisible(cell, "img_selected", worn);
     SetVisible(cell, "btn_use", !worn && !locked);
     SetVisible(cell, "img_locked", locked);
@@ -62,15 +69,19 @@ void HeadBoardChooser::Show(tcore::ISceneLayer* layer) {
     for (const auto& [id, board] : g_config->GetAllHeadboardConfig()) {
         cells.push_back(cellTemplate->clone());
         FillCell(cells.back(), board);
+        ShowCellState(cells.back(), board);
         m_cells.emplace(id, cells.back());
     }
-    update_head_board_btn();
     engine::Node* list = Find(panel, "lsv_outer");
     FillLines(list, Find(panel, "lsv_inner"), cells, ItemsPerLine(list, cellTemplate));
 }
 
 void HeadBoardChooser::update_head_board_btn() {
-    for (const auto& [id, cell] : m_cells) ShowCellState(cell, g_config->GetAllHeadboardConfig().at(id));
+    for (const auto& [id, cell] : m_cells) {
+        const oHeadboardConfig& board = g_config->GetAllHeadboardConfig().at(id);
+        TCHECK(!IsWorn(board) || MayWear(board), "dont't have headboard");
+        ShowCellState(cell, board);
+    }
 }
 
 void HeadBoardChooser::on_request_use_head_board(tcore::ICore*, int id) {

@@ -92,8 +92,9 @@ void ShowUsualTank(const engine::Node* panel, const PlayerDetail& player) {
     const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(player.usualTankId);
     const bool knownSkin = g_config->GetAllSkinInfo().contains(player.usualSkinId);
     const int skinId = role && !knownSkin ? role->skin_default : player.usualSkinId;
-    if (ISpine* portrait = ShowPortrait(Find(panel, "pnl_show"), player.usualTankId, skinId))
+    if (ISpine* portrait = ShowPortrait(Find(panel, "pnl_show"), player.usualTankId, skinId)) {
         portrait->setScale(kPortraitScale);
+    }
     SetText(panel, "txt_usual_tank_name", role ? role->name : "");
     SetText(panel, "txt_use_count", player.usualTankUses);
 }

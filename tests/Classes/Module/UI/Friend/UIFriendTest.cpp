@@ -1,0 +1,209 @@
+#include "Module/Interface/IGameData.h"
+#include "Module/Interface/IUIFriend.h"
+#include "Module/UI/Common/Pictures.h"
+#include "Module/UI/Common/Scenes.h"
+#include "Module/UI/Common/Widgets.h"
+#include "Proto/Game.pb.h"
+#include "Proto/ProtocolID.pb.h"
+#include "Public/Tools.h"
+#include "engine/input/Input.h"
+#include "tests/Classes/support/FakeGameServer.h"
+#include "tests/Classes/support/FakeWebApi.h"
+#include "tests/Classes/support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr long long kOwnId = 5000000000;
+constexpr char kSearch[] = "/tank/friend/search_player";
+constexpr char kDetail[] = "/tank/friend/player_detail";
+constexpr char kBuyBoard[] = "/tank/picktank/buy_head_board";
+constexpr char kUseBoard[] = "/tank/picktank/set_head_board";
+
+/// His head board has the number of his id.
+std::string FriendJson(int id) {
+    return tools::Format(R"({"target": "%d", "name": "Friend %d", "level": "7", "star": "1", "rank_id": "1",
+                            "tank_id": "101", "headimgurl": "", "head_board": "%d"})",
+                         id, id, id);
+}
+
+class FriendScreens : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        m_web.emplace(*this);
+        m_gate.Open(eSession_Gate);
+        AccountInfo& account = g_gamedata->GetAccountInfo();
+        account.account = kOwnId;
+        account.token = "secret";
+        account.level = 10;
+        account.diamond = 100;
+        account.head_board = 1;
+        account.head_boards = {1};
+        m_web->Answer("/tank/friend/get_friend",
+                      R"({"friend": [)" + FriendJson(1) + "," + FriendJson(2) + "," + FriendJson(3) + "]}");
+        ASSERT_TRUE(EnterScene("friends"));
+        Settle();
+    }
+
+    void Settle() {
+        Run(kFrameMs);
+        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
+    }
+
+    void Press(const char* path) {
+        Tap(path);
+        Settle();
+    }
+
+    std::vector<std::string> Column(const char* label) {
+        std::vector<std::string> texts;
+        for (const engine::Node* row : FindShown("lsv_my_friend")->children()) {
+            texts.push_back(game::Find<engine::Text>(row, label)->text());
+        }
+        return texts;
+    }
+
+    void PushRequests(std::initializer_list<int> ids) {
+        oSERVER_ADD_FRIEND_REQ_LIST list;
+        for (const int id : ids) {
+            oFriendAdd& request = *list.add_add();
+            request.set_id(id);
+            request.set_name(tools::Format("Friend %d", id));
+        }
+        m_gate.Send(SERVER_ADD_FRIEND_REQ_LIST, list);
+    }
+
+    void PushNewFriend(FError code, const std::string& detail) {
+        oSERVER_FRIEND_AGREE_PUSH push;
+        push.set_code(code);
+        push.set_friend_detail(detail);
+        push.set_is_pop(yes_pop);
+        m_gate.Send(SERVER_FRIEND_AGREE_PUSH, push);
+    }
+
+    std::optional<test::FakeWebApi> m_web;
+    test::FakeGameServer m_gate{*this};
+};
+
+TEST_F(FriendScreens, ARowFollowsItsFriendWhenStatusesReorderTheList) {
+    const auto boardOf = [this](int row) {
+        return game::Find<engine::ImageView>(FindShown("lsv_my_friend")->children().at(row), "img_head_board")
+            ->picture();
+    };
+    const std::string thirdBoard = boardOf(2);
+    oSERVER_REQUEST_FRIEND_STATUS_AWS statuses;
+    oFriendInfo& third = *statuses.add_info();
+    third.set_id(3);
+    third.set_status(online);
+    m_gate.Send(SERVER_REQUEST_FRIEND_STATUS_AWS, statuses);
+    EXPECT_THAT(Column("txt_player_name"), ElementsAre("Friend 3", "Friend 1", "Friend 2"));
+    EXPECT_THAT(Column("txt_state"), ElementsAre("On-line", "Not on-line", "Not on-line"));
+    EXPECT_EQ(boardOf(0), thirdBoard);
+
+    oSERVER_DEL_FRIEND_AWS deleted;
+    deleted.set_code(ERROR_NO_ERROR);
+    deleted.set_id(3);
+    m_gate.Send(SERVER_DEL_FRIEND_AWS, deleted);
+    EXPECT_THAT(Column("txt_player_name"), ElementsAre("Friend 1", "Friend 2"));
+}
+
+TEST_F(FriendScreens, RequestsAreAskedOneAtATime) {
+    PushRequests({4, 5});
+    PushRequests({6});
+    EXPECT_TRUE(Shows("Friend 4Deliver to you a request for friends"));
+    Press("btn_no");
+    EXPECT_EQ(m_gate.Expect<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ).state(), disagree);
+
+    Press("btn_yes");
+    const auto answer = m_gate.Expect<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ);
+    EXPECT_EQ(std::tuple(answer.from_id(), answer.target_id(), answer.state()), std::tuple(5, kOwnId, agree));
+    EXPECT_FALSE(Shows("Friend 6")) << "the server's word comes first";
+    PushNewFriend(ERROR_NO_ERROR, FriendJson(5));
+    EXPECT_THAT(Column("txt_player_name"), ElementsAre("Friend 1", "Friend 2", "Friend 3", "Friend 5"));
+    Press("btn_yes");
+    EXPECT_TRUE(Shows("Friend 6Deliver"));
+}
+
+TEST_F(FriendScreens, RefusedFriendshipsAreExplained) {
+    for (const auto& [id, words] : {std::pair{kOwnId, "Unable to add oneself"}, {2LL, "Added"}}) {
+        g_core->PushEvent(EVENT_ADD_FRIEND, id);
+        EXPECT_TRUE(Shows(words));
+        Press("btn_yes");
+    }
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_FRIEND_REQ>(CLIENT_FRIEND_REQ), IsEmpty());
+
+    for (const auto& [code, words] : {std::pair{ERROR_FRIEND_EXIST, "Repeated addition! you have added this player."},
+                                      {ERROR_FRIEND_REQ_TIMEOUT, "Request for being friend has expired"},
+                                      {ERROR_ME_FRIEND_MAX, "The number of friends has reached the upper limit "},
+                                      {ERROR_TARGET_FRIEND_MAX, "Number of friends has reached the ceiling"},
+                                      {ERROR_ACCOUNT_NOT_EXIST, "This player does not exist"}}) {
+        SCOPED_TRACE(words);
+        PushNewFriend(code, "");
+        EXPECT_TRUE(Shows(words));
+        Press("btn_yes");
+        oSERVER_FRIEND_REQ_ERROR error;
+        error.set_code(code);
+        m_gate.Send(SERVER_FRIEND_REQ_ERROR, error);
+        ASSERT_EQ(Shows(words), code != ERROR_ACCOUNT_NOT_EXIST);
+        if (Shows(words)) Press("btn_yes");
+    }
+}
+
+TEST_F(FriendScreens, ASearchIsRepeatedUntilItIsAnswered) {
+    Press("btn_search");
+    Press("btn_yes");
+    EXPECT_TRUE(FindShown("lsv_my_friend"));
+
+    m_web->Fail(kSearch);
+    m_web->Refuse(kSearch, 7);
+    Press("pnl_search_input");
+    engine::input().typeText("4x2");
+    Press("btn_search");
+    EXPECT_THAT(m_web->Posts(kSearch), testing::AllOf(SizeIs(2), testing::Each(testing::StartsWith("search_id=42&"))));
+    EXPECT_TRUE(FindShown("pnl_fail"));
+    Press("btn_get_all_friends");
+    EXPECT_THAT(Column("txt_player_name"), SizeIs(3));
+}
+
+TEST_F(FriendScreens, ADetailWithoutItsBlocksStillShowsThePlayerAskedFor) {
+    m_web->Fail(kDetail);
+    m_web->Answer(kDetail, "{}");
+    g_core->PushEvent(EVENT_FRIEND_DISPLAY_DETAIL, kOwnId + 1);
+    Settle();
+    EXPECT_THAT(m_web->Posts(kDetail), SizeIs(2));
+    EXPECT_TRUE(Shows("Lv.0"));
+    EXPECT_THAT(m_checks.Take(), SizeIs(1)) << "there is no tank for his icon";
+    Press("btn_relation");
+    EXPECT_EQ(m_gate.Expect<oCLIENT_FRIEND_REQ>(CLIENT_FRIEND_REQ).target(), kOwnId + 1);
+}
+
+TEST_F(FriendScreens, ABoughtHeadBoardIsPaidForAndPutOn) {
+    m_web->Answer(kBuyBoard, R"("3")");
+    m_web->Answer(kUseBoard, R"("3")");
+    g_uifriend->init_head_board(game::CurrentLayer());
+    Frame();
+    const engine::Node* cheaper = nullptr;
+    for (const engine::Node* line : FindShown("lsv_outer")->children()) {
+        for (const engine::Node* cell : line->children()) {
+            const auto* price = game::Find<engine::Text>(cell, "btn_buy_board/txt_tank_price");
+            if (price->text() == "60") cheaper = price;
+        }
+    }
+    ASSERT_TRUE(cheaper);
+    TapAt(cheaper->toWorld({}));
+    Settle();
+    EXPECT_TRUE(Shows("Purchased successfully"));
+    EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 3);
+    EXPECT_EQ(game::Find<engine::Text>(game::CurrentRoot(), "pnl_money/txt_diamond")->text(), "40");
+
+    Press("btn_yes");
+    Press("btn_buy_board");
+    EXPECT_TRUE(Shows("Insufficient diamond, do you want to recharge?"));
+    EXPECT_THAT(m_web->Posts(kBuyBoard), SizeIs(1));
+}
+
+}  // namespace
