@@ -12,11 +12,13 @@ std::vector<std::pair<int32_t, int32_t>> ReadEnemies(const XmlRecord& r) {
     return enemies;
 }
 
+/// A reward that lacks a field keeps its place, with the kind 0.
 std::vector<BossModeReward> ReadRewards(const XmlRecord& r, const char* tier) {
     std::vector<BossModeReward> rewards;
     for (const std::string& piece : r.Texts(tier, ";")) {
         const Numbers reward(piece);
-        rewards.push_back({.kind = reward.Int(0), .id = reward.Int(1), .count = reward.Int(2)});
+        BossModeReward& read = rewards.emplace_back();
+        if (reward.Count() >= 3) read = {.kind = reward.Int(0), .id = reward.Int(1), .count = reward.Int(2)};
     }
     return rewards;
 }

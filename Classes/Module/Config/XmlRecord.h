@@ -16,6 +16,7 @@ class Numbers {
 public:
     explicit Numbers(std::string_view text) { tools::SplitString(text, ",", m_pieces); }
 
+    size_t Count() const { return m_pieces.size(); }
     int32_t Int(size_t index) const;
     float Float(size_t index) const;
 

@@ -95,7 +95,7 @@ bool UIBoss::Initialize(tcore::ICore*) {
 bool UIBoss::Launch(tcore::ICore* core) {
     RegisterScene(kScene, HANDLER(UIBoss::on_scene_init), HANDLER(UIBoss::on_scene_enter),
                   HANDLER(UIBoss::on_scene_exit));
-    RegisterReply(kGetBossTime, HANDLER(UIBoss::OnWindowReply), [this] { request_boss_completion(); });
+    RegisterReply(kGetBossTime, HANDLER(UIBoss::OnWindowReply), [this] { OnWindowError(); });
     core->RegisterEvent(EVENT_BOSS_REQ_CREATE_TEAM, HANDLER(UIBoss::on_boss_req_create_team));
     FollowGoldExchange(kScene);
     return true;
@@ -114,6 +114,7 @@ void UIBoss::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
 
 void UIBoss::on_scene_exit(tcore::ICore* core, tcore::ISceneLayer*) {
     core->KillTimer(this, kCountdownTimer);
+    m_isCountingDown = false;
 }
 
 void UIBoss::on_boss_req_create_team(tcore::ICore*) {
@@ -137,13 +138,23 @@ void UIBoss::OnWindowReply(const Reply& reply) {
         SetEnabled(CurrentRoot(), "pnl_btn/btn_start", m_window.is_open && !m_window.IsUsedUp());
         UpdateCountDownTxt();
         g_core->StartTimer(this, kCountdownTimer, kCountdownStepMs, tcore::kUnlimited, kCountdownStepMs);
+        m_isCountingDown = true;
     }
     const long long left = static_cast<long long>(m_window.max_times) - m_window.use_times;
     SetText(CurrentRoot(), "pnl_boss/txt_battle_count", tools::Format("%lld/%d", left, m_window.max_times));
 }
 
+/// A countdown that has run out asks at every tick. Were each of those repeated too, they would pile up without end.
+void UIBoss::OnWindowError() {
+    if (!m_isCountingDown || m_window.SecondsLeft() >= 0) request_boss_completion();
+}
+
+long long UIBoss::Window::SecondsLeft() const {
+    return remain - (engine::wallClockMs() - repliedAtMs) / 1000;
+}
+
 void UIBoss::UpdateCountDownTxt() {
-    long long seconds = m_window.remain - (engine::wallClockMs() - m_window.repliedAtMs) / 1000;
+    long long seconds = m_window.SecondsLeft();
     if (seconds < 0) return request_boss_completion();
     if (m_window.is_open && m_window.IsUsedUp()) seconds += ClosedSpan();
     SetText(CurrentRoot(), "pnl_boss/txt_count_down_time",

@@ -24,6 +24,8 @@ private:
         long long repliedAtMs = 0;
 
         bool IsUsedUp() const { return max_times == use_times; }
+        /// Negative once the time has run out.
+        long long SecondsLeft() const;
     };
 
     void on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer);
@@ -33,9 +35,11 @@ private:
 
     void request_boss_completion();
     void OnWindowReply(const Reply& reply);
+    void OnWindowError();
     void UpdateCountDownTxt();
 
     Window m_window;
+    bool m_isCountingDown = false;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ constexpr const char* kScene = "plot";
 constexpr int kGetProgress = 51;
 constexpr int kStarsPerLevel = 3;
 constexpr int kLevelIdsPerChapter = 100;
+constexpr int kRowsBeforeFocus = 2;
 constexpr int kNoLevel = -1;
 constexpr int kStarPopAction = 8;
 constexpr const char* kDotList = "pnl_chapter_dots/lsv_chapter_dots";
@@ -155,7 +156,7 @@ void UIPlot::update_plot_list(int chapter, int focusLevel) {
     list->removeAllChildren();
     const std::vector<const oPlotConfig*> levels = Levels().GetPlotsOfChapter(chapter);
     for (const oPlotConfig* level : levels) ShowLevel(AddRow(list, Find(root, "pnl_plot")), *level);
-    list->jumpToRow(focusLevel % kLevelIdsPerChapter - 3);
+    list->jumpToRow(focusLevel % kLevelIdsPerChapter - 1 - kRowsBeforeFocus);
 
     SetText(root, "pnl_plots/txt_star_count",
             tools::Format("%d/%zu", m_chests.StarsOf(chapter), kStarsPerLevel * levels.size()));

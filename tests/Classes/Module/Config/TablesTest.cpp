@@ -116,7 +116,7 @@ TEST_F(TableLoading, SlotsChaptersAndListsAreDerived) {
     WriteVariations("plot", {{{"id", "102"}, {"chapter", "1"}, {"chapter_title", "B"}},
                              {{"id", "201"}, {"chapter", "2"}, {"chapter_title", "C"}, {"enemys", "4,2;9"}},
                              {{"id", "101"}, {"chapter", "1"}, {"chapter_title", "A"}}});
-    WriteVariations("boss_mode", {{{"map", "1"}, {"reward2", "1,0,500;3,2001,2"}}});
+    WriteVariations("boss_mode", {{{"map", "1"}, {"reward2", "1,0,500;2,0;3,2001,2"}}});
     WriteVariations("freetreasure", {{{"id", "1"}, {"rate", "7,0.5;8,0.25" + std::string(256, ';') + "9,1"}}});
     const Tables tables = Load();
 
@@ -126,7 +126,8 @@ TEST_F(TableLoading, SlotsChaptersAndListsAreDerived) {
     EXPECT_THAT(tables.plots.chapter_titles, ElementsAre(Pair(1, "A"), Pair(2, "C")));
     EXPECT_THAT(tables.plots.GetPlotsOfChapter(1), ElementsAre(tables.plots.Find(101), tables.plots.Find(102)));
     EXPECT_THAT(tables.plots.at(201).enemy_list, ElementsAre(Pair(4, 2), Pair(9, 0)));
-    EXPECT_THAT(tables.bossModes.at(1).rewards2, ElementsAre(FieldsAre(1, 0, 500), FieldsAre(3, 2001, 2)));
+    EXPECT_THAT(tables.bossModes.at(1).rewards2,
+                ElementsAre(FieldsAre(1, 0, 500), FieldsAre(0, 0, 0), FieldsAre(3, 2001, 2)));
     EXPECT_THAT(tables.freeTreasures.at(1).rates, ElementsAre(Pair(7, 0.5F), Pair(8, 0.25F)));
 }
 
