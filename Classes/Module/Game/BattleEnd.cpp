@@ -40,6 +40,11 @@ void DestroyContents() {
     }
 }
 
+void ReleaseControls() {
+    g_component->ClearJoyButton();
+    g_component->ClearJoyStick();
+}
+
 bool HostIsAlive() {
     const int state = g_fsm->CurrentState(HostId());
     return state != kStateDeath && state != kNoState;
@@ -54,6 +59,7 @@ void Game::OnSERVER_GAME_END_PUSH(tcore::ICore*, ISession*, const oSERVER_GAME_E
 void Game::OnSERVER_GAME_ALREADY_OVER(tcore::ICore* core, ISession*, const oSERVER_GAME_ALREADY_OVER&) {
     CleanWar();
     RecoverBattle();
+    ReleaseControls();
     m_battleIsLoading = false;
     core->ReplaceScene("main");
 }
@@ -83,8 +89,7 @@ void Game::EndBattle() {
     RecoverBullets();
     if (HostIsAlive()) TrackFor(battle->GetID(), "bosswar_alive_playernum");
     ReleasePlayers();
-    g_component->ClearJoyButton();
-    g_component->ClearJoyStick();
+    ReleaseControls();
     g_core->PushEvent(EVENT_WAR_END, battle);
 }
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr char kRankedScene[] = "chaoswar";
 
-bool IsPlayer(const IObject* object) {
-    return object->GetAttrInt64(dc::player::player_type) == ePlayerType::player;
-}
-
 long long ScoreOf(long long id) {
     const IObject* object = g_dccenter->FindObject(id);
     return object ? object->GetAttrInt64(dc::player::score) : 0;
@@ -51,7 +47,7 @@ void Rank::on_war_end(tcore::ICore*) {
 }
 
 void Rank::on_player_created(tcore::ICore* core, IObject* object) {
-    if (!IsPlayer(object) || !tools::SafeStrcmp(core->GetCurrentSceneLayer()->GetSceneName(), kRankedScene)) return;
+    if (!IsPlayerTank(object) || !tools::SafeStrcmp(core->GetCurrentSceneLayer()->GetSceneName(), kRankedScene)) return;
     const long long id = object->GetID();
     if (!m_entries.contains(id)) m_entries[id] = m_order.insert(m_order.end(), id);
     Rise(m_entries[id]);
@@ -61,7 +57,7 @@ void Rank::on_player_created(tcore::ICore* core, IObject* object) {
 
 void Rank::on_player_score_change(tcore::ICore* core, IObject* object, const dc::layout&, const long long& old,
                                   const long long& now, bool) {
-    TCHECK(IsPlayer(object));
+    TCHECK(IsPlayerTank(object));
     if (const auto ranked = m_entries.find(object->GetID()); ranked != m_entries.end()) {
         if (now > old) {
             Rise(ranked->second);

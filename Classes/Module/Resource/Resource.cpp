@@ -1,6 +1,7 @@
 #include "Module/Resource/Resource.h"
 
 #include "API/ICore.h"
+#include "Module/Common/MapEffects.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Resource/LightLineRender.h"
 #include "Module/Resource/TSpine.h"
@@ -16,9 +17,6 @@ constexpr int kLightningTimer = 24;
 constexpr int kRecoverTimer = 25;
 constexpr long long kLightningLifeMs = 200;
 constexpr long long kRecoverIntervalMs = 100;
-/// That of the tanks, from which a record's "zorder" counts.
-constexpr int kBaseZ = 2002;
-constexpr int kNoResource = -1;
 
 constexpr const char* kLightningTexture = "texture/lighting.png";
 constexpr LightLineRender::Settings kLightningSettings{.animate = true,
@@ -69,7 +67,7 @@ LoadedResource Resource::Load(int id, const std::vector<engine::Vec2>& points) {
             break;
         default: TFAIL(); return {};
     }
-    if (node) node->setLocalZ(record->zorder + kBaseZ);
+    if (node) node->setLocalZ(record->zorder + kTankZ);
     return {kind, node};
 }
 

@@ -38,6 +38,7 @@ void BattleTest::SetUp() {
     account.account = kHostId;
     account.token = "secret";
     account.level = 20;
+    account.last_tank_id = kHostSetup.tankId;
     ASSERT_TRUE(EnterScene("kit_sheet"));  // a scene that no module reacts to
 }
 

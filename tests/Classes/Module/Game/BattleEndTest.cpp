@@ -1,4 +1,5 @@
 #include "Module/Interface/IAim.h"
+#include "Module/Interface/IComponent.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IMatrix.h"
@@ -123,8 +124,11 @@ TEST_F(BattleEndTest, ABattleThatIsLeftLeavesNoObjectsAndNoNodes) {
 
 TEST_F(BattleEndTest, ABattleThatIsAlreadyOverLeadsToTheLobby) {
     StartBusyBattle();
+    const int skillId = g_config->GetAllRoleInfo().GetRole(kHostSetup.tankId)->skill1;
+    ASSERT_TRUE(g_component->QueryJoyButton(skillId));
     m_server.Send(SERVER_GAME_ALREADY_OVER, oSERVER_GAME_ALREADY_OVER());
     ExpectNothingLeft();
+    EXPECT_FALSE(g_component->QueryJoyButton(skillId));
     EXPECT_TRUE(RunUntil([] { return game::InScene("main"); }));
 }
 
