@@ -1,8 +1,4 @@
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Module/Interface/IGameData.h"
 #include "engine/ui/ListView.h"
@@ -10,39 +6,14 @@
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
 #include "tests/drive/Sight.h"
+#include "tests/flows/TwoGames.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using drive::FindInSight;
+using test::Line;
 using testing::IsEmpty;
-
-/// One end of a line between two games, each in a process of its own.
-class Line {
-public:
-    explicit Line(int socket) : m_socket(socket) {}
-    ~Line() { close(m_socket); }
-
-    void Say(const std::string& words) const { send(m_socket, words.data(), words.size(), MSG_NOSIGNAL); }
-
-    std::string Hear() const {
-        char words[256];
-        const ssize_t length = recv(m_socket, words, sizeof words, 0);
-        if (length <= 0) throw drive::Failure("the other game has ended");
-        return {words, static_cast<size_t>(length)};
-    }
-
-    /// Keeps this game running until the other has come as far.
-    void Meet(drive::Driver& player) const {
-        constexpr int kFrameMs = 16;
-        Say("here");
-        for (pollfd line = {m_socket, POLLIN, 0}; poll(&line, 1, kFrameMs) == 0;) player.Step();
-        Hear();
-    }
-
-private:
-    int m_socket;
-};
 
 /// The row of a list in sight that bears this name, or null.
 engine::Node* RowOf(std::string_view list, std::string_view label, std::string_view name) {
@@ -160,29 +131,8 @@ void PlayMarlin(const Line& other) {
     other.Meet(player);
 }
 
-void PlayOrFail(void (*play)(const Line&), int socket) {
-    try {
-        play(Line(socket));
-    } catch (const std::exception& failure) {
-        ADD_FAILURE() << failure.what();
-    }
-}
-
 TEST(FriendFlow, TwoGamesBecomeFriendsSeeEachOtherInviteAndDelete) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
-    const pid_t second = fork();
-    ASSERT_GE(second, 0);
-    if (second == 0) {
-        close(ends[0]);
-        PlayOrFail(PlayMarlin, ends[1]);
-        _exit(HasFailure());
-    }
-    close(ends[1]);
-    PlayOrFail(PlayIronside, ends[0]);
-    int status = 0;
-    waitpid(second, &status, 0);
-    EXPECT_EQ(status, 0) << "the second game failed";
+    test::PlayTwoGames(PlayIronside, PlayMarlin);
 }
 
 }  // namespace

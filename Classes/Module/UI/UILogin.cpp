@@ -20,6 +20,8 @@
 namespace game {
 namespace {
 
+constexpr const char* kScene = "login";
+
 enum Request { kLogin = 2, kQuickLogin = 3, kCreatePlayer = 4 };
 
 constexpr Refusal kCreatePlayerRefusals[] = {kTokenError,
@@ -138,8 +140,10 @@ bool UILogin::Initialize(tcore::ICore*) {
 }
 
 bool UILogin::Launch(tcore::ICore*) {
-    RegisterScene("login", HANDLER(UILogin::on_scene_init), HANDLER(UILogin::on_scene_enter));
-    RegisterReply(kLogin, HANDLER(UILogin::OnLoginReply), [this] { LoginWith(m_platform, m_code); });
+    RegisterScene(kScene, HANDLER(UILogin::on_scene_init), HANDLER(UILogin::on_scene_enter));
+    RegisterReply(kLogin, HANDLER(UILogin::OnLoginReply), [this] {
+        if (InScene(kScene)) LoginWith(m_platform, m_code);
+    });
     RegisterReply(kQuickLogin, HANDLER(UILogin::OnQuickLoginReply));
     RegisterReply(kCreatePlayer, HANDLER(UILogin::OnPlayerCreated), [this] { on_click_login_btn_confirm(); });
     return true;
@@ -219,6 +223,8 @@ void UILogin::LoginWith(ePlatform platform, const std::string& code) {
 }
 
 void UILogin::OnLoginReply(const Reply& reply) {
+    // A provider may answer after the player has gone in as a guest, and must not swap the account under him.
+    if (!InScene(kScene)) return;
     const auto account = reply.Value()["account"];
     const auto token = reply.Value()["login_token"].Text();
     if (!reply.Succeeded() || !account.Text() || !token) return ShowAlert("error", "login error, please retry");
@@ -233,6 +239,7 @@ void UILogin::OnLoginReply(const Reply& reply) {
 }
 
 void UILogin::OnQuickLoginReply(const Reply& reply) {
+    if (!InScene(kScene)) return;
     JsonFields fields(reply.Value());
     const int result = fields.TextInt("res");
     const std::string token = fields.Text("token");

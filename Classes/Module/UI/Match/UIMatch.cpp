@@ -227,13 +227,13 @@ void UIMatch::OnSERVER_MATCH_CANCEL_PUSH(tcore::ICore*, ISession*, const oSERVER
 void UIMatch::OnSERVER_MATCH_GAME_AWS(tcore::ICore* core, ISession*, const oSERVER_MATCH_GAME_AWS& answer) {
     core->KillTimer(this, kCountdownTimer);
     if (answer.code() != ERROR_NO_ERROR || answer.status() == fail) {
-        while (CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
+        while (InScene(kScene) && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
         m_matchRequested = false;
         ShowAlert("Warning", "Match error");
     } else if (answer.status() == success) {
         g_game->SetBattleID(answer.match_id());
         g_connection->Connect(answer.ip().c_str(), answer.port(), eSession_Battle);
-    } else if (answer.status() == match && !(IsLeader() && m_matchRequested)) {
+    } else if (answer.status() == match && InScene(kScene) && !(IsLeader() && m_matchRequested)) {
         CurrentLayer()->Loading("Matching");
     }
 }

@@ -27,6 +27,7 @@ void Ending::Load() {
 }
 
 void Ending::Play(Kind kind, std::function<void()> onContinue) {
+    if (Animation()) Animation()->removeFromParent();
     m_last = kind;
     g_core->PlayEffect(kLooks[static_cast<int>(kind)].sound);
     engine::Node* panel = Find(CurrentRoot(), "pnl_ending");
@@ -34,8 +35,8 @@ void Ending::Play(Kind kind, std::function<void()> onContinue) {
     const engine::Ref<engine::Widget> button = Find<engine::Widget>(panel, "btn_continue_to_enddata");
     panel->setVisible(true);
     stage->setVisible(true);
-    OnPress(button, [panel, stage, onContinue = std::move(onContinue), animation = engine::Ref(Animation())] {
-        if (animation && animation->parent() == stage) animation->removeFromParent();
+    OnPress(button, [this, panel, onContinue = std::move(onContinue)] {
+        if (Animation()) Animation()->removeFromParent();
         panel->setVisible(false);
         onContinue();
     });

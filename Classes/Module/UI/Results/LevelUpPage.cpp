@@ -22,8 +22,8 @@ void LevelUpPage::Show(int level, std::function<void()> onConfirm) {
     });
 }
 
-void LevelUpPage::ShowButton() {
-    SetVisible(m_page, "btn_confirm", true);
+void LevelUpPage::SetButtonVisible(bool visible) {
+    SetVisible(m_page, "btn_confirm", visible);
 }
 
 }  // namespace game

@@ -10,9 +10,9 @@ namespace game {
 class LevelUpPage {
 public:
     void Load();
-    /// `onConfirm` may be empty.
+    /// `onConfirm` may be empty. The button stays as it is.
     void Show(int level, std::function<void()> onConfirm);
-    void ShowButton();
+    void SetButtonVisible(bool visible);
 
 private:
     engine::Ref<engine::Node> m_page;

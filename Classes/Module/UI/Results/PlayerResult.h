@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The "rank_num" of a team battle's players.
+/// Whether this "rank_num" of a team battle is a winner's.
 bool IsTeamWin(int outcome);
 
 /// One player's row of the result of a chaos or team battle.

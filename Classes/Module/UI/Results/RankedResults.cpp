@@ -60,7 +60,7 @@ void RankedResults::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long 
         case kDataPageTimer: return SetVisible(m_chaosPage, kChaosButton, true);
         case kRankPageTimer: return m_rankPage.SetButtonVisible(true);
         case kRewardPageTimer: return m_pages.rewards.SetButtonVisible(true);
-        case kLevelUpPageTimer: return m_pages.levelUp.ShowButton();
+        case kLevelUpPageTimer: return m_pages.levelUp.SetButtonVisible(true);
         default: return;
     }
 }
@@ -114,7 +114,8 @@ void RankedResults::FillChaosPage(const std::vector<PlayerResult>& results) {
     }
     SetText(centre, "txt_title", m_own ? std::to_string(m_own->place) : "-");
     // The player's own row is in sight, below as many of the better ones as fit.
-    const int rowsInSight = static_cast<int>(list->size().height / std::max(Find(centre, "pnl_rateitem")->size().height, 1.f));
+    const int rowsInSight =
+        static_cast<int>(list->size().height / std::max(Find(centre, "pnl_rateitem")->size().height, 1.f));
     list->jumpToRow(ownRow + 1 - rowsInSight);
 }
 
@@ -174,6 +175,7 @@ void RankedResults::on_click_btn_continue_to_reward() {
 
 void RankedResults::LeaveRewardPage() {
     if (!m_own || m_own->accountLevel <= m_pages.levelAtEntry) return GoToLobby();
+    m_pages.levelUp.SetButtonVisible(false);
     StartButtonTimer(kLevelUpPageTimer);
     m_pages.levelUp.Show(m_own->accountLevel, GoToLobby);
 }

@@ -70,7 +70,8 @@ void UIDataCount::on_scene_exit(tcore::ICore*, tcore::ISceneLayer*) {
 void UIDataCount::OnSERVER_GAME_SETTLEMENT(tcore::ICore* core, ISession* session,
                                            const oSERVER_GAME_SETTLEMENT& settlement) {
     // A second settlement must not pay twice, and outside a battle scene there is nothing to show one on.
-    if (std::exchange(m_awaitingSettlement, false) && !Settle(settlement)) return;
+    if (m_awaitingSettlement && !Settle(settlement)) return;
+    m_awaitingSettlement = false;
     core->PushEvent(EVENT_SETTLEMENT_OVER);
     session->Close();
 }

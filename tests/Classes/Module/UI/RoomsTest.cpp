@@ -34,6 +34,7 @@ protected:
         account.level = 10;
         account.head_board = 1;
         for (const int tank : {101, 201}) g_gamedata->GetAccountTanks().AddTank(tank, kOwnedForGood);
+        g_gamedata->GetSelectedTankInfo() = {.tank_id = 101, .skin_id = 11};
         EnterScene("login");
         m_gate.Open(eSession_Gate);
     }
@@ -113,6 +114,24 @@ TEST_F(Rooms, TheLeaderWaitsForHisTeamAndAMatchErrorFreesTheRoom) {
 
     m_gate.Send(SERVER_MATCH_GAME_AWS, oSERVER_MATCH_GAME_AWS());
     EXPECT_TRUE(Shows("Match error"));
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
+TEST_F(Rooms, WhatComesAfterTheRoomsHaveGoneLeavesTheNextSceneFree) {
+    EnterTeamRoom(kOwnId);
+    EnterMatchRoom(kMateId);
+    EnterScene("login");
+    oSERVER_MATCH_GAME_AWS matching;
+    matching.set_code(ERROR_NO_ERROR);
+    matching.set_status(match);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, matching);
+    oSERVER_LEAVE_TEAM_PUSH leaving;
+    leaving.set_player_id(kMateId);
+    m_gate.Send(SERVER_LEAVE_TEAM_PUSH, leaving);
+    m_gate.Send(SERVER_MATCH_TEAM_ADD_PUSH, oSERVER_MATCH_TEAM_ADD_PUSH());
+    Say(ERROR_NO_ERROR, "hello");
+    Run(2000);
+    EXPECT_TRUE(game::InScene("login"));
     EXPECT_FALSE(game::CurrentLayer()->IsLoading());
 }
 

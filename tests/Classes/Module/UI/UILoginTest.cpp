@@ -1,0 +1,86 @@
+#include "API/Natives.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/io/Settings.h"
+#include "tests/Classes/support/FakeWebApi.h"
+#include "tests/Classes/support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kLogin[] = "/tank/account/login";
+constexpr char kQuickLogin[] = "/tank/account/quicklogin";
+constexpr char kCreatePlayer[] = "/tank/account/createplayer";
+
+class Login : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        m_web.emplace(*this);
+        m_web->Answer(kLogin, R"({"account": "5000000000", "login_token": "key"})");
+        m_web->Answer(kQuickLogin, R"({"res": "1", "account": "5000000000", "token": "secret"})");
+        ASSERT_TRUE(EnterScene("login"));
+    }
+
+    void Settle() {
+        Run(kFrameMs);
+        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
+    }
+
+    void Press(const char* button) {
+        Tap(button);
+        Settle();
+    }
+
+    void AnswerAsGoogle() {
+        game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
+        Settle();
+    }
+
+    std::optional<test::FakeWebApi> m_web;
+};
+
+TEST_F(Login, ATransportErrorRepeatsTheSameProvidersLogin) {
+    m_web->Fail(kLogin);
+    AnswerAsGoogle();
+    EXPECT_THAT(m_web->Posts(kLogin), ElementsAre("code=abc&platform=16", "code=abc&platform=16"));
+    EXPECT_THAT(m_web->Posts(kQuickLogin), ElementsAre("account=5000000000&login_token=key"));
+    EXPECT_EQ(engine::settings().secret("login_token"), "key");
+    EXPECT_NE(engine::settings().text("login_token"), "key");
+}
+
+TEST_F(Login, AnUnusableReplyFreesTheScreenAndSaysSo) {
+    for (const char* body :
+         {"<html>", R"({"code": 1})", R"({"code": 0, "value": {"account": 7, "login_token": "key"}})"}) {
+        m_web->AnswerRaw(kLogin, body);
+        Press("btn_tourist_login");
+        EXPECT_TRUE(Shows("login error, please retry")) << body;
+        Press("btn_yes");
+    }
+    EXPECT_THAT(m_web->Posts(kQuickLogin), IsEmpty());
+}
+
+TEST_F(Login, ANewAccountMustGiveANameThatTheServerTakes) {
+    Press("btn_tourist_login");
+    EXPECT_FALSE(FindShown("btn_tourist_login"));
+    Press("btn_confirm");
+    EXPECT_THAT(m_web->Posts(kCreatePlayer), IsEmpty());
+
+    m_web->Refuse(kCreatePlayer, 5);
+    Tap("pnl_name_input");
+    engine::input().typeText("Ironside");
+    Press("btn_confirm");
+    EXPECT_THAT(m_web->Posts(kCreatePlayer), ElementsAre("account=5000000000&token=secret&name=Ironside"));
+    EXPECT_TRUE(Shows("Name existed"));
+}
+
+TEST_F(Login, AProviderThatAnswersLateDoesNotSwapTheAccount) {
+    ASSERT_TRUE(EnterScene("kit_sheet"));
+    AnswerAsGoogle();
+    EXPECT_EQ(g_gamedata->GetAccountInfo().account, 0);
+}
+
+}  // namespace
