@@ -154,6 +154,12 @@ TEST_F(Lobby, RepliesThatComeLateOrInTheWrongShapeChangeNothing) {
     g_uimain->TransferActivityTaskType(eLobbyAction::Share);
     Settle();
     EXPECT_FALSE(Shows("code=ABC"));
+
+    m_web->Fail("/tank/sign/get_share_info");
+    g_uimain->TransferActivityTaskType(eLobbyAction::Share);
+    Settle();
+    EXPECT_THAT(m_web->Posts("/tank/sign/get_share_info"), SizeIs(2))
+        << "it would cover another scene with the overlay";
 }
 
 TEST_F(Lobby, AnEmptyMailboxKeepsItsPageNumber) {
