@@ -1,7 +1,10 @@
 #include "tests/drive/Lobby.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "Module/Interface/INovice.h"
+#include "engine/io/Settings.h"
 #include "tests/drive/Sight.h"
 
 namespace drive {
@@ -10,6 +13,11 @@ namespace {
 constexpr std::string_view kClosingButtons[] = {"pnl_endreward/btn_continue", "btn_close_first_charge", "btn_close"};
 
 }  // namespace
+
+void SkipLobbyGuide() {
+    for (const char* scene : game::kGuidedScenes)
+        engine::settings().setInteger(game::GuideProgressSetting(scene), INT_MAX);
+}
 
 void EnterLobby(Driver& driver, std::string_view name) {
     driver.Scene("login");
@@ -38,6 +46,8 @@ void SettleLobby(Driver& driver) {
 }
 
 void LogIn(Driver& driver, std::string_view name) {
+    driver.Scene("login");
+    SkipLobbyGuide();
     EnterLobby(driver, name);
     SettleLobby(driver);
 }

@@ -6,6 +6,9 @@
 
 namespace drive {
 
+/// Makes the game think that its player has been through the lobby guide.
+void SkipLobbyGuide();
+
 /// From the boot or the login screen into the lobby, as a guest, who takes the name if he has none yet. The pop-ups
 /// that greet him stay.
 void EnterLobby(Driver& driver, std::string_view name);
@@ -13,7 +16,7 @@ void EnterLobby(Driver& driver, std::string_view name);
 /// Waits for the lobby, and closes its pop-ups until none is left.
 void SettleLobby(Driver& driver);
 
-/// Both.
+/// Both, without the lobby guide.
 void LogIn(Driver& driver, std::string_view name = "Ironside");
 
 }  // namespace drive

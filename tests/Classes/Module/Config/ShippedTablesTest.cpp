@@ -174,7 +174,7 @@ protected:
         }
     }
 
-    const std::string m_assets = test::SourceDir() / "assets/";
+    const std::string m_assets = test::BuildDir() / "res/";
     test::FailedChecks m_checks;
     const Tables m_tables = LoadTables(m_assets, "normal/");
     std::map<std::string, std::multiset<int>> m_ids;

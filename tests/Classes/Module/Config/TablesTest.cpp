@@ -21,7 +21,7 @@ using testing::Pair;
 /// A copy of the shipped tables, to be spoiled.
 class TableLoading : public testing::Test {
 protected:
-    void SetUp() override { std::filesystem::copy(test::SourceDir() / "assets/config", m_folder.Path() / "config"); }
+    void SetUp() override { std::filesystem::copy(test::BuildDir() / "res/config", m_folder.Path() / "config"); }
 
     std::string PathOf(const std::string& table) const { return m_assets + "config/" + table + ".xml"; }
     void Write(const std::string& table, std::string_view text) { m_folder.Write("config/" + table + ".xml", text); }
