@@ -13,7 +13,7 @@ _TAP_ANYWHERE, _TAP_AT_FINGER = range(2)
 _TOUCH, _NOTHING, _ATTACK, _SKILL, _KILLS, _PLACE, _PICK_UP, _AIM = range(8)
 _STICK, _SKILLS, _ATTACK_BUTTON = "0", "1,2,3", "9"
 _STICK_CENTRE = (250, 230)
-_MARKER_COLUMN, _MARKER_ROW = (WILDS + 1 + cell for cell in (4, 21))  # inside the rampart of the story's map
+_MARKER_COLUMN, _MARKER_ROW = (WILDS + 1 + cell for cell in (6, 23))  # inside the rampart of the story's map
 _OFF_SCREEN = (-500, -500)
 
 
@@ -43,15 +43,16 @@ class _Screen:
         board = {"description_content": words, "description_x": middle + 70, "description_y": y}
         return board | {"guider_x": middle - 440, "guider_y": y + 16, "guider_flip": "false", "audio": ""}
 
-    def board_corner(self, y):
-        return self.width / 2 + 420, y - 64
+    def board_edge(self, y):
+        """Where a finger points at the board and at no button beside it."""
+        return self.width / 2 + 300, y - 72
 
 
 def _lobby_guide(screen):
     low, high = screen.height / 2 - 260, screen.height / 2 + 220
 
     def tell(words, level=1):
-        x, y = screen.board_corner(low)
+        x, y = screen.board_edge(low)
         return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, low)
 
     def point(words, rect, level=1):
@@ -69,7 +70,7 @@ def _lobby_guide(screen):
         "main": [
             tell("Welcome, commander! I am Sprocket, and I keep the tanks running. Tap anywhere to go on."),
             button("Let us get you behind the controls. The story begins in the training yard.", "main", "btn_plot"),
-            button("You have earned your first chips. Come and fit one.", "main", "btn_chips", 2),
+            button("The chip workshop is open now. Come and fit your first chip.", "main", "btn_chips", 2),
             button("The shop has opened its doors to you. Have a look.", "main", "btn_store", 3),
             tell("That is all I can teach you. The other commanders are waiting in the arena. Good hunting!", 3),
         ],
@@ -107,7 +108,7 @@ def _tutorial(screen):
 
     # A step that needs something on the map calls for it itself, so that it cannot have been used up before.
     return [
-        step(_TOUCH, "This is the training yard. Nothing here shoots back, yet. Tap to begin.", screen.board_corner(y)),
+        step(_TOUCH, "This is the training yard. Nothing here shoots back, yet. Tap to begin.", screen.board_edge(y)),
         step(_PLACE, "Drive to the marker: drag the stick, or hold E, S, D and F.", _STICK_CENTRE,
              (_SKILLS, _ATTACK_BUTTON), f"{_MARKER_COLUMN},{_MARKER_ROW}",
              destination_x=_MARKER_COLUMN, destination_y=_MARKER_ROW),
@@ -117,8 +118,9 @@ def _tutorial(screen):
         step(_PICK_UP, "A repair kit! Drive over it to mend your tank.", param="1", refresh_rule=23, step_delay=300),
         step(_SKILL, "Skills cost energy. Tap this one for a shield. The other two are dragged to aim.",
              control("node_skill2"), ("1,3",), "0,1012", step_delay=800),
-        step(_AIM, "To lock on to a target, tap this button or press Space.", control("btn_aim"), step_delay=300),
-        step(_NOTHING, "Scrap drones! Destroy them both to win the level.", refresh_rule=22),
+        step(_AIM, "Scrap drones! Lock on to one: tap this button, or press Space.", control("btn_aim"),
+             refresh_rule=22, step_delay=300),
+        step(_NOTHING, "Destroy both drones to win the level. Careful, they shoot back!"),
     ]
 
 
