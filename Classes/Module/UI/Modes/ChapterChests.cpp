@@ -2,6 +2,7 @@
 
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IUIMain.h"
+#include "Module/UI/Common/Money.h"
 #include "Module/UI/Common/Rewards.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"
@@ -116,6 +117,7 @@ void ChapterChests::OnChestOpened(const Reply& reply) {
     if (const engine::Node* chest = Find(CurrentRoot(), kChestList)->childWithTag(id)) ShowChestState(chest, true, {});
     m_chapters[m_shownChapter].opened.insert(id);
     g_uimain->response_reward_deal(rewards, {});
+    ShowMoney();
 }
 
 }  // namespace game
