@@ -22,6 +22,7 @@ constexpr auto kTurn = 100ms;
 constexpr int kMostTurns = 3000;
 constexpr int kMostStepsToBattle = 20;
 constexpr int kTurnsBetweenCasts = 15;
+constexpr float kHalfCell = 48;
 constexpr float kFiringRange = 520;
 /// Closer than this to where he is going, the pilot does not steer along that axis.
 constexpr float kNearEnough = 20;
@@ -37,29 +38,40 @@ float Distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-Cell CellAt(engine::Vec2 point) {
-    return {g_map->GetGridX(point.x, game::CurrentMap()), g_map->GetGridY(point.y, game::CurrentMap())};
+// A grown tank is wider than a cell, so the pilot's ways lead along the corners at which four free cells meet. A corner
+// goes by the cell to its lower left.
+
+Cell CornerNear(engine::Vec2 point) {
+    return {g_map->GetGridX(point.x - kHalfCell, game::CurrentMap()),
+            g_map->GetGridY(point.y - kHalfCell, game::CurrentMap())};
 }
 
-engine::Vec2 CentreOf(Cell cell) {
-    return {static_cast<float>(g_map->GetPixelX(cell.first, game::CurrentMap())),
-            static_cast<float>(g_map->GetPixelY(cell.second, game::CurrentMap()))};
+engine::Vec2 PlaceOf(Cell corner) {
+    return {static_cast<float>(g_map->GetPixelX(corner.first, game::CurrentMap())) + kHalfCell,
+            static_cast<float>(g_map->GetPixelY(corner.second, game::CurrentMap())) + kHalfCell};
 }
 
-/// The next point on a shortest way around the walls, or the goal itself when there is no such way.
+bool IsFree(Cell corner) {
+    const engine::Vec2 place = PlaceOf(corner);
+    for (const float x : {place.x - kHalfCell, place.x + kHalfCell}) {
+        for (const float y : {place.y - kHalfCell, place.y + kHalfCell}) {
+            if (g_map->CheckIfBlock(static_cast<int>(x), static_cast<int>(y), game::CurrentMap())) return false;
+        }
+    }
+    return true;
+}
+
+/// The next point on a shortest way around the walls, or the goal itself when it is close or there is no such way.
 engine::Vec2 NextWaypoint(engine::Vec2 from, engine::Vec2 goal) {
-    const Cell start = CellAt(from);
-    std::deque<Cell> open = {CellAt(goal)};
+    const Cell start = CornerNear(from);
+    std::deque<Cell> open = {CornerNear(goal)};
     std::set<Cell> seen = {open.front()};
     for (; !open.empty() && open.front() != start; open.pop_front()) {
         const auto [column, row] = open.front();
         for (const Cell& next :
              {Cell{column + 1, row}, Cell{column - 1, row}, Cell{column, row + 1}, Cell{column, row - 1}}) {
-            if (next == start) return CentreOf(open.front());
-            const engine::Vec2 centre = CentreOf(next);
-            const bool blocked =
-                g_map->CheckIfBlock(static_cast<int>(centre.x), static_cast<int>(centre.y), game::CurrentMap());
-            if (!blocked && seen.insert(next).second) open.push_back(next);
+            if (next == start) return PlaceOf(open.front());
+            if (seen.insert(next).second && IsFree(next)) open.push_back(next);
         }
     }
     return goal;
