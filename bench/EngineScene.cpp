@@ -106,19 +106,27 @@ Ref<Node> BuildScene(int crowding) {
 }
 
 FrameCost DrawFrame() {
-    Window& window = *director().window();
     const double start = NowMs();
     director().step();
-    renderer().render(*director().runningScene(), windowSize(), window.frameSize());
     RefCounted::collect();
+    const double stepMs = NowMs() - start;
+    FrameCost cost = DrawScene();
+    cost.cpuMs += stepMs;
+    return cost;
+}
+
+}  // namespace
+
+FrameCost DrawScene() {
+    Window& window = *director().window();
+    const double start = NowMs();
+    renderer().render(*director().runningScene(), windowSize(), window.frameSize());
     const FrameStatistics& statistics = renderer().statistics();
     const FrameCost cost{NowMs() - start - 1000 * statistics.driverSeconds, statistics.drawCalls};
     window.present();
     renderer().finish();
     return cost;
 }
-
-}  // namespace
 
 Run MeasureEngineScene(int crowding) {
     auto window = Window::open({.width = kScreenWidth, .height = kScreenHeight, .offscreen = true});

@@ -4,7 +4,9 @@
 
 #include "bench/EngineScene.h"
 #include "bench/Floor.h"
+#include "bench/RealGame.h"
 #include "bench/ServerBattle.h"
+#include "tests/support/Paths.h"
 
 namespace {
 
@@ -32,11 +34,22 @@ void ReportEngine(const bench::Run& floor) {
     Print("engine_memory", crowd.peakMegabytes / floor.peakMegabytes);
 }
 
+void ReportGame(const bench::Run& floor) {
+    const test::TempDir data;
+    const bench::Run battle = bench::InOwnProcess([&data] { return bench::MeasureBattle(data.Path()); });
+    const bench::Run lobby = bench::InOwnProcess([&data] { return bench::MeasureLobby(data.Path()); });
+    Print("battle_frame", battle.frameMs / floor.frameMs);
+    Print("battle_draw_calls", battle.drawCalls);
+    Print("scene_switch", lobby.frameMs / floor.frameMs);
+    Print("start", lobby.firstFrameMs / floor.firstFrameMs);
+    Print("memory", battle.peakMegabytes / floor.peakMegabytes);
+}
+
 void ReportServer(const bench::Run& /*floor*/) {
     Print("server_times_real_time", bench::MeasureServerBattle());
 }
 
-constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngine, ReportServer};
+constexpr void (*kReports[])(const bench::Run& floor) = {ReportFloor, ReportEngine, ReportGame, ReportServer};
 
 }  // namespace
 

@@ -46,6 +46,10 @@ int Server::Port() const {
     return m_services->web.Port();
 }
 
+const Accounts& Server::GetAccounts() const {
+    return m_services->accounts;
+}
+
 std::string Server::AppVersion() {
     return TANK_VERSION;
 }

@@ -7,6 +7,8 @@
 
 namespace server {
 
+class Accounts;
+
 /// The practice server. It answers on loopback for as long as the object lives: HTTP on threads of its own, and the
 /// game's connections whenever it is pumped.
 class Server {
@@ -22,6 +24,7 @@ public:
     /// Where the game finds "version.json" and everything else. Ends in "/".
     std::string UpdateUrl() const;
     int Port() const;
+    const Accounts& GetAccounts() const;
 
     /// The version that the server asks of the game: that of this build.
     static std::string AppVersion();

@@ -10,6 +10,7 @@
 namespace drive {
 namespace {
 
+constexpr int kMostRounds = 40;
 constexpr std::string_view kClosingButtons[] = {"pnl_endreward/btn_continue", "btn_close_first_charge", "btn_close"};
 
 }  // namespace
@@ -32,17 +33,18 @@ void EnterLobby(Driver& driver, std::string_view name) {
 }
 
 void SettleLobby(Driver& driver) {
-    while (true) {
+    // The season's pop-up shows its button only after its animation.
+    const auto settled = [] {
+        return !FindInSight("pnl_action_info_reset") && std::ranges::none_of(kClosingButtons, FindInSight);
+    };
+    for (int round = 0; round < kMostRounds; ++round) {
         driver.Scene("main");
-        // The season's pop-up shows its button only after its animation.
-        if (FindInSight("pnl_action_info_reset")) {
-            driver.Tap("pnl_info/btn_close");
-            continue;
-        }
-        const auto* button = std::ranges::find_if(kClosingButtons, FindInSight);
-        if (button == std::end(kClosingButtons)) return;
-        driver.Tap(*button);
+        if (settled()) return;
+        // One pop-up may lie over another.
+        const auto closes = [&driver](std::string_view button) { return FindInSight(button) && driver.Try(button); };
+        if (std::ranges::none_of(kClosingButtons, closes)) driver.Wait(std::chrono::milliseconds(500));
     }
+    driver.Until("a lobby without pop-ups", settled);
 }
 
 void LogIn(Driver& driver, std::string_view name) {

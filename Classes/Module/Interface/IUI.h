@@ -25,7 +25,8 @@ public:
     virtual engine::Ref<engine::Node> CreateIcon(const std::string& url, int tankId, engine::Size size) = 0;
     /// Shows the rules of an `eMatchType`.
     virtual void CreateRuleLay(int matchType) = 0;
-    virtual void push_killmessage_item(tcore::ICore* core, const std::string& killerName, const std::string& deadName) = 0;
+    virtual void push_killmessage_item(tcore::ICore* core, const std::string& killerName,
+                                       const std::string& deadName) = 0;
     virtual void buy_skin_show_off(tcore::ICore* core, int skinId) = 0;
     virtual void buy_tank_show_off(tcore::ICore* core, int tankId) = 0;
     /// Plays a voice line, with `stopLast` in place of the one before.
@@ -64,4 +65,4 @@ inline engine::Ref<engine::Node> g_pnl_plot_target;
 inline engine::Ref<engine::ProgressTimer> g_boss_hp;
 inline engine::Ref<IProgress> g_exp_bar;
 
-}
+}  // namespace game

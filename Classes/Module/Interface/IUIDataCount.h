@@ -9,7 +9,7 @@ namespace engine {
 class ImageView;
 class ListView;
 class Text;
-}
+}  // namespace engine
 
 /// What the reward page shows. A 0 is nothing of that kind.
 struct oReward_Display_Params {
@@ -31,9 +31,11 @@ struct oReward_Display_Params {
 class IUIDataCount : public IModule {
 public:
     /// Shows the reward page over the current scene. `onDone`, which may be empty, runs when the player continues.
-    virtual void get_reward_display(tcore::ICore* core, const std::vector<oReward_Display_Params>& rewards, std::function<void()> onDone) = 0;
+    virtual void get_reward_display(tcore::ICore* core, const std::vector<oReward_Display_Params>& rewards,
+                                    std::function<void()> onDone) = 0;
     /// Draws a rank's badge, its stars in two rows, and its name unless `name` is null.
-    virtual void rank_star_display(int star, engine::ListView* upperRow, engine::ListView* lowerRow, engine::ImageView* badge, int rankId, engine::Text* name) = 0;
+    virtual void rank_star_display(int star, engine::ListView* upperRow, engine::ListView* lowerRow,
+                                   engine::ImageView* badge, int rankId, engine::Text* name) = 0;
     /// Shows the level-up page. `onConfirm` may be empty.
     virtual void on_account_level_up(tcore::ICore* core, int level, std::function<void()> onConfirm) = 0;
 };

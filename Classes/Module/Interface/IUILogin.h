@@ -22,4 +22,4 @@ namespace game {
 /// What the last login left in the settings. The token is a secret.
 inline constexpr const char* kAccountSetting = "account";
 inline constexpr const char* kLoginTokenSetting = "login_token";
-}
+}  // namespace game

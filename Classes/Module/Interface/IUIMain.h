@@ -38,4 +38,4 @@ inline IUIMain* g_uimain = nullptr;
 namespace game {
 /// The setting that is true from when a level opens a chip slot until the player has looked at his chips.
 inline constexpr const char* kNewChipSlotSetting = "chip";
-}
+}  // namespace game

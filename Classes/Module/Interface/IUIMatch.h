@@ -21,4 +21,4 @@ struct SelectTankObj {
     int tank_id = 0;
     int skin_id = 0;
 };
-}
+}  // namespace game

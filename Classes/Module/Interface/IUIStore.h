@@ -8,7 +8,7 @@
 namespace game::define {
 /// The payload of `EVENT_STORE_SET_ENTER_PAGE`.
 enum class StoreEnterPage { Chips = 1, Tanks, Skins, TopUp };
-}
+}  // namespace game::define
 
 /// The shop.
 class IUIStore : public IModule {

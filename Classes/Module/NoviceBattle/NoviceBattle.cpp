@@ -58,6 +58,8 @@ bool NoviceBattle::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_PLAYER_DEAD, HANDLER(NoviceBattle::on_player_dead));
     core->RegisterEvent(EVENT_WAR_START, HANDLER(NoviceBattle::on_war_start));
     core->RegisterEvent(EVENT_WAR_END, HANDLER(NoviceBattle::on_war_end));
+    // A server may settle a battle without having ended it.
+    core->RegisterEvent(EVENT_SETTLEMENT_OVER, HANDLER(NoviceBattle::on_war_end));
     core->RegisterEvent(EVENT_AIM, HANDLER(NoviceBattle::on_aim));
     core->RegisterEvent(EVENT_PICKUP_PROP, HANDLER(NoviceBattle::on_pickup_prop));
     core->RegisterEvent(EVENT_CAST_SKILL_SUCCESS, HANDLER(NoviceBattle::on_cast_skill_success));
@@ -87,7 +89,7 @@ void NoviceBattle::on_war_start(tcore::ICore*) {
     StartStep(0);
 }
 
-void NoviceBattle::on_war_end(tcore::ICore*, IObject*) {
+void NoviceBattle::on_war_end(tcore::ICore*) {
     CloseStep();
 }
 

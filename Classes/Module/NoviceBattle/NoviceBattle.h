@@ -27,7 +27,7 @@ private:
 
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_war_start(tcore::ICore* core);
-    void on_war_end(tcore::ICore* core, IObject* battle);
+    void on_war_end(tcore::ICore* core);
     void on_player_created(tcore::ICore* core, IObject* tank);
     void on_player_moved(tcore::ICore* core, IObject* tank, const dc::layout& attribute, const float& old,
                          const float& now, bool flag);

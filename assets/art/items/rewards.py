@@ -43,3 +43,6 @@ def diamond_heap():
 def build(out):
     for draw in (gold, gold_heap, diamond, diamond_heap):
         out.picture(f"ui/icon/reward/{draw.__name__}.png", svg.document(SIZE, SIZE, draw(), centred=True))
+    for draw in (gold, gold_heap):
+        large = svg.group(draw(), scale=2)
+        out.picture(f"ui/store/{draw.__name__}.png", svg.document(2 * SIZE, 2 * SIZE, large, centred=True))

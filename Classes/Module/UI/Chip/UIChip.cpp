@@ -1,5 +1,7 @@
 #include "Module/UI/Chip/UIChip.h"
 
+#include <utility>
+
 #include "Module/Common/Analytics.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGameData.h"
@@ -146,13 +148,18 @@ void UIChip::CancelSelectedSlot() {
 
 void UIChip::on_chip_select_slot(tcore::ICore*, int slot) {
     if (slot == m_selectedSlot) return;
-    m_selectedSlot = slot;
+    const int previous = std::exchange(m_selectedSlot, slot);
+    // The list keeps its place when it already shows the chips for such a slot.
+    const bool listed =
+        chip_board::GetSlotState(m_plan, previous) == Slot::Empty && GetChipType(previous) == GetChipType(slot);
     chip_board::UpdatePlan(m_plan, slot);
     switch (chip_board::GetSlotState(m_plan, slot)) {
         case Slot::Unlockable: return OfferSlot(slot);
         case Slot::Locked: return CancelSelectedSlot();
         case Slot::Filled: return ShowChipDetail(m_plan.ChipBySlot().at(slot));
-        case Slot::Empty: return chip_board::UpdateSurplusChipShow(m_plan, GetChipType(slot));
+        case Slot::Empty:
+            if (!listed) chip_board::UpdateSurplusChipShow(m_plan, GetChipType(slot));
+            return;
         case Slot::None: return;
     }
 }

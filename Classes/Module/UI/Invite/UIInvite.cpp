@@ -139,7 +139,8 @@ void UIInvite::on_leave_team(tcore::ICore* core, long long playerId) {
     UpdatePlayerPanel();
 }
 
-void UIInvite::OnSERVER_MATCH_LEADER_READY_PUSH(tcore::ICore* core, ISession*, const oSERVER_MATCH_LEADER_READY_PUSH& push) {
+void UIInvite::OnSERVER_MATCH_LEADER_READY_PUSH(tcore::ICore* core, ISession*,
+                                                const oSERVER_MATCH_LEADER_READY_PUSH& push) {
     CurrentLayer()->Loaded();
     if (push.code() == ERROR_NO_ERROR) {
         g_uimatch->SetData(push);
@@ -172,7 +173,8 @@ void UIInvite::OnSERVER_MATCH_TEAM_ADD_PUSH(tcore::ICore*, ISession*, const oSER
     if (IsLeader()) m_invitable.RemoveRow(push.member_info().player_id());
 }
 
-void UIInvite::OnSERVER_REQUEST_NEARBY_FRIENDS_AWS(tcore::ICore*, ISession*, const oSERVER_REQUEST_NEARBY_FRIENDS_AWS& answer) {
+void UIInvite::OnSERVER_REQUEST_NEARBY_FRIENDS_AWS(tcore::ICore*, ISession*,
+                                                   const oSERVER_REQUEST_NEARBY_FRIENDS_AWS& answer) {
     std::ranges::copy(answer.info(), std::back_inserter(m_invitable.Recommended()));
 }
 

@@ -40,7 +40,8 @@ private:
     void OnSERVER_MATCH_RECV_FRIEND_AWS(tcore::ICore*, ISession*, const oSERVER_MATCH_RECV_FRIEND_AWS&) {}
     void OnSERVER_MATCH_TEAM_INFO_PUSH(tcore::ICore*, ISession*, const oSERVER_MATCH_TEAM_INFO_PUSH& push);
     void OnSERVER_MATCH_TEAM_ADD_PUSH(tcore::ICore*, ISession*, const oSERVER_MATCH_TEAM_ADD_PUSH& push);
-    void OnSERVER_REQUEST_NEARBY_FRIENDS_AWS(tcore::ICore*, ISession*, const oSERVER_REQUEST_NEARBY_FRIENDS_AWS& answer);
+    void OnSERVER_REQUEST_NEARBY_FRIENDS_AWS(tcore::ICore*, ISession*,
+                                             const oSERVER_REQUEST_NEARBY_FRIENDS_AWS& answer);
 
     bool IsLeader() const;
     std::vector<oMemberInfo>::iterator FindMember(long long playerId);
@@ -54,7 +55,8 @@ private:
     std::vector<oMemberInfo> m_members;
 
     engine::Ref<engine::Node> m_root;
-    InviteList m_invitable{[this] { return IsLeader(); }, [this](long long id) { return FindMember(id) != m_members.end(); }};
+    InviteList m_invitable{[this] { return IsLeader(); },
+                           [this](long long id) { return FindMember(id) != m_members.end(); }};
     TeamChat m_chat;
 };
 

@@ -68,13 +68,15 @@ void ModeResults::Load() {
 }
 
 void ModeResults::BossSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
-    const JsonNode own = OwnRow(settlement.code() == ERROR_NO_ERROR ? ResultOf(settlement) : JsonNode(),
+    const JsonNode own = OwnRow(
+        settlement.code() == ERROR_NO_ERROR ? ResultOf(settlement) : JsonNode(),
         [](const JsonNode& row) { return row["percent"].Text() && row["tank_id"].Text() && row["skin_id"].Text(); });
     if (engine::Node* lives = CurrentRoot()->child("pnl_life_remain")) lives->setVisible(false);
     if (!own.Exists()) return m_pages.ending.Play(Ending::Kind::End, GoTo("main"));
 
     const int percent = own["percent"].TextInt().value_or(0);
-    m_pages.ending.Play(Ending::Kind::End, [this, percent, rewards = own["reward"]] { ShowBossPage(percent, rewards); });
+    m_pages.ending.Play(Ending::Kind::End,
+                        [this, percent, rewards = own["reward"]] { ShowBossPage(percent, rewards); });
     CountBattleOf(own);
     if (const IObject* battle = g_game->GetBattle()) TrackFor(battle->GetID(), "bosswar_boss_remain_hp", percent);
 }

@@ -98,7 +98,8 @@ void RankPage::ShowStarChange(Standing before, Standing now, int slots) {
         star->runAction(action::scaleTo(kMoveSeconds, kStarScale));
     } else {
         star->setScale(kStarScale);
-        star->runAction(action::spawn({action::scaleTo(kMoveSeconds, kStarFlyingScale), action::fadeOut(kMoveSeconds)}));
+        star->runAction(
+            action::spawn({action::scaleTo(kMoveSeconds, kStarFlyingScale), action::fadeOut(kMoveSeconds)}));
     }
 }
 

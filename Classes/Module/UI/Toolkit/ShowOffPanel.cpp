@@ -23,7 +23,8 @@ void ShowOffPanel::Load() {
         const auto restore = [this] { SetButtonsVisible(true); };
         g_fbsdk->SharePic(restore);
         // A share that fails never calls back, and the panel has no other way out.
-        m_panel->runAction(engine::action::sequence({engine::action::delay(kCaptureSeconds), engine::action::call(restore)}));
+        m_panel->runAction(
+            engine::action::sequence({engine::action::delay(kCaptureSeconds), engine::action::call(restore)}));
     });
 }
 

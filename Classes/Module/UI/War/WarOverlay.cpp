@@ -138,7 +138,8 @@ int ShowLives(const engine::Node* root, eMatchType type) {
     const IObject* host = Host();
     const oGamematchConfig* mode = g_config->GetAllGamematchConfig().GetGamematchConfig(type);
     if (!TCHECK(host && mode)) return 0;
-    const int lost = static_cast<int>(std::clamp<long long>(host->GetAttrInt64(dc::player::death_num), 0, kMostLivesShown));
+    const int lost =
+        static_cast<int>(std::clamp<long long>(host->GetAttrInt64(dc::player::death_num), 0, kMostLivesShown));
     const int left = std::clamp(mode->revive_count - lost, -1, kMostLivesShown) + 1;
 
     engine::Node* list = Find(root, "pnl_life_remain/lsv_life_remain");

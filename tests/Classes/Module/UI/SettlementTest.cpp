@@ -24,10 +24,10 @@ protected:
         g_gamedata->GetSelectedTankInfo() = {.tank_id = 101, .skin_id = 11};
     }
 
-    void Fight(eMatchType type) {
+    void Fight(eMatchType type, int storyLevel = 102) {
         oSERVER_GAME_INFO info = Info({kHostSetup, {.id = kRivalId, .position = {1400, 1000}}}, type);
         info.set_start_group_id(kHostGroup);
-        info.set_id(type == plot ? 101 : 1);
+        info.set_id(type == plot ? storyLevel : 1);
         Start(info);
     }
 
@@ -111,7 +111,7 @@ TEST_F(Settlement, AChaosResultPaysOnceAndLeadsThroughEveryPageToTheLobby) {
 }
 
 TEST_F(Settlement, AStoryResultCountsAfterOneThatSaidNeitherWonNorLost) {
-    Fight(plot);
+    Fight(plot, 101);  // whose tutorial must not swallow the touches either
     m_server.Send(SERVER_GAME_SETTLEMENT, Message(plot, 5, ""));
     EXPECT_FALSE(m_server.ClosedByGame());
     m_server.Send(SERVER_GAME_SETTLEMENT, Message(plot, ERROR_NO_ERROR, R"({"code": 0, "value":

@@ -1,5 +1,3 @@
 package cn.ostrevan.varlowen;
 
-final class GoogleSDK {
-    static native void onGoogleLoginResponse(String code);
-}
+final class GoogleSDK { static native void onGoogleLoginResponse(String code); }

@@ -28,7 +28,8 @@ public final class MainActivity {
     public static void main(String[] arguments) throws Exception {
         Path build = Path.of(arguments[0]);
         data = Files.createTempDirectory("tank-jni");
-        Process server = new ProcessBuilder(build + "/bin/tank-server", "--port", "0", "--data", data + "/server").start();
+        Process server =
+            new ProcessBuilder(build + "/bin/tank-server", "--port", "0", "--data", data + "/server").start();
         try {
             System.load(build + "/lib/libtankbattle.so");
             setVersion(arguments[1]);
@@ -73,7 +74,8 @@ public final class MainActivity {
     }
 
     private static String setting(String key) throws Exception {
-        var match = Pattern.compile('"' + key + "\"\\s*:\\s*\"(.*?)\"").matcher(Files.readString(data.resolve("settings.json")));
+        var match = Pattern.compile('"' + key + "\"\\s*:\\s*\"(.*?)\"")
+                        .matcher(Files.readString(data.resolve("settings.json")));
         return match.find() ? match.group(1) : "";
     }
 
@@ -86,6 +88,7 @@ public final class MainActivity {
     }
 
     private static void require(boolean holds, String what) {
-        if (!holds) throw new AssertionError("failed: " + what);
+        if (!holds)
+            throw new AssertionError("failed: " + what);
     }
 }

@@ -1,5 +1,3 @@
 package cn.ostrevan.varlowen;
 
-final class QQSDK {
-    static native void onLoginResponse(String code);
-}
+final class QQSDK { static native void onLoginResponse(String code); }

@@ -1,5 +1,3 @@
 package cn.ostrevan.varlowen.wxapi;
 
-public final class WXEntryActivity {
-    public static native void onLoginResponse(String code);
-}
+public final class WXEntryActivity { public static native void onLoginResponse(String code); }

@@ -31,7 +31,7 @@ protected:
         m_web.emplace(*this);
         AccountInfo& account = g_gamedata->GetAccountInfo();
         account.account = 7;
-        account.level = 5;
+        account.level = 6;
         account.last_tank_id = 101;
         g_gamedata->GetAccountTanks().AddTank(101, kOwnedForGood);
         g_gamedata->GetSelectedTankInfo() = {.tank_id = 101, .skin_id = 11};
