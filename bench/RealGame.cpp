@@ -1,6 +1,7 @@
 #include "bench/RealGame.h"
 
 #include "API/ICore.h"
+#include "bench/Crowd.h"
 #include "bench/EngineScene.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
@@ -19,22 +20,38 @@ drive::RunOptions OptionsFor(const std::filesystem::path& data) {
             .server = {.preset = server::Preset::Veteran, .seed = 3}};
 }
 
-FrameCost PlayFrame(drive::Driver& player) {
-    player.Step();
-    return DrawScene();
+void JoinTheFight(drive::Driver& player) {
+    drive::LogIn(player);
+    player.Tap("btn_alone_war");
+    drive::GoToBattle(player, "chaoswar");
+    int turns = 0;
+    drive::Pilot(player).FightUntil("the thick of the battle", [&turns] { return ++turns > kTurnsOfFighting; });
+}
+
+FrameCost PlayFrame(
+    drive::Driver& player, const std::function<void()>& before = [] {}) {
+    const double start = NowMs();
+    before();
+    player.Step(false);
+    const double stepMs = NowMs() - start;
+    FrameCost cost = DrawScene();
+    cost.cpuMs += stepMs;
+    return cost;
 }
 
 }  // namespace
 
 Run MeasureBattle(const std::filesystem::path& data) {
     drive::GameRun game(OptionsFor(data));
-    drive::Driver& player = game.Player();
-    drive::LogIn(player);
-    player.Tap("btn_alone_war");
-    drive::GoToBattle(player, "chaoswar");
-    int turns = 0;
-    drive::Pilot(player).FightUntil("the thick of the battle", [&turns] { return ++turns > kTurnsOfFighting; });
-    return TimeFrames([&player] { return PlayFrame(player); });
+    JoinTheFight(game.Player());
+    return TimeFrames([&game] { return PlayFrame(game.Player()); });
+}
+
+Run MeasureCrowd(int crowding) {
+    drive::GameRun game(OptionsFor({}));
+    JoinTheFight(game.Player());
+    Crowd crowd(crowding);
+    return TimeFrames([&] { return PlayFrame(game.Player(), [&crowd] { crowd.KeepMoving(); }); });
 }
 
 Run MeasureLobby(const std::filesystem::path& data) {

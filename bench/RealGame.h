@@ -9,6 +9,8 @@ namespace bench {
 
 /// The frames of a chaos battle of ten tanks.
 Run MeasureBattle(const std::filesystem::path& data);
+/// The same with a `Crowd` on the screen.
+Run MeasureCrowd(int crowding);
 /// For a folder that the game has started in before. The first frame is the login screen's, and the frame time is that
 /// of the slowest switch from the lobby to another scene.
 Run MeasureLobby(const std::filesystem::path& data);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "bench/Crowd.h"
 #include "bench/EngineScene.h"
 #include "bench/Floor.h"
 #include "bench/RealGame.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int kWrongUsage = 2;
 
-void Print(const char* name, double value) {
-    std::printf("%s %.4g\n", name, value);
+void Print(const std::string& name, double value) {
+    std::printf("%s %.4g\n", name.c_str(), value);
     std::fflush(stdout);
 }
 
@@ -23,15 +24,21 @@ void ReportFloor(const bench::Run& floor) {
     Print("floor_memory_mb", floor.peakMegabytes);
 }
 
+/// Returns the run of the single crowd.
+bench::Run ReportCrowding(const std::string& prefix, bench::Run (*measure)(int crowding), const bench::Run& floor) {
+    const bench::Run crowd = bench::InOwnProcess([measure] { return measure(1); });
+    const bench::Run fourfold = bench::InOwnProcess([measure] { return measure(4); });
+    Print(prefix + "_frame", crowd.frameMs / floor.frameMs);
+    Print(prefix + "_frame_p99", crowd.frameP99Ms / floor.frameMs);
+    Print(prefix + "_cpu", crowd.cpuMs / floor.frameMs);
+    Print(prefix + "_draw_calls", crowd.drawCalls);
+    Print(prefix + "_growth", fourfold.cpuMs / crowd.cpuMs);
+    return crowd;
+}
+
 void ReportEngine(const bench::Run& floor) {
-    const bench::Run crowd = bench::InOwnProcess([] { return bench::MeasureEngineScene(1); });
-    const bench::Run fourfold = bench::InOwnProcess([] { return bench::MeasureEngineScene(4); });
-    Print("engine_frame", crowd.frameMs / floor.frameMs);
-    Print("engine_frame_p99", crowd.frameP99Ms / floor.frameMs);
-    Print("engine_cpu", crowd.cpuMs / floor.frameMs);
-    Print("engine_draw_calls", crowd.drawCalls);
-    Print("engine_growth", fourfold.cpuMs / crowd.cpuMs);
-    Print("engine_memory", crowd.peakMegabytes / floor.peakMegabytes);
+    Print("engine_memory",
+          ReportCrowding("engine", bench::MeasureEngineScene, floor).peakMegabytes / floor.peakMegabytes);
 }
 
 void ReportGame(const bench::Run& floor) {
@@ -39,7 +46,8 @@ void ReportGame(const bench::Run& floor) {
     const bench::Run battle = bench::InOwnProcess([&data] { return bench::MeasureBattle(data.Path()); });
     const bench::Run lobby = bench::InOwnProcess([&data] { return bench::MeasureLobby(data.Path()); });
     Print("battle_frame", battle.frameMs / floor.frameMs);
-    Print("battle_draw_calls", battle.drawCalls);
+    ReportCrowding("crowd", bench::MeasureCrowd, floor);
+    Print("dispatch", bench::MeasureDispatch());
     Print("scene_switch", lobby.frameMs / floor.frameMs);
     Print("start", lobby.firstFrameMs / floor.firstFrameMs);
     Print("memory", battle.peakMegabytes / floor.peakMegabytes);

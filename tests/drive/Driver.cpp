@@ -125,10 +125,10 @@ void Driver::Up(engine::Vec2 location, int finger) {
     Step();
 }
 
-void Driver::Step() {
+void Driver::Step(bool mayDraw) {
     FinishRealWork();
     m_clock.Advance(kFrame);
-    m_application.frame(++m_frames % kFramesPerPicture == 0);
+    m_application.frame(++m_frames % kFramesPerPicture == 0 && mayDraw);
 }
 
 void Driver::Wait(std::chrono::milliseconds time) {

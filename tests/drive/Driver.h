@@ -52,8 +52,8 @@ public:
     void Move(engine::Vec2 location, int finger = 0);
     void Up(engine::Vec2 location, int finger = 0);
 
-    /// Runs one frame. Most are not drawn.
-    void Step();
+    /// Runs one frame. Most are not drawn, and none without `mayDraw`.
+    void Step(bool mayDraw = true);
     void Wait(std::chrono::milliseconds time);
     void Limit(std::chrono::milliseconds time) { m_limit = time; }
 

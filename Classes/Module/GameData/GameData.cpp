@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Module/Interface/IConfig.h"
+#include "Module/Interface/IUIMain.h"
 #include "Proto/Game.pb.h"
 #include "engine/base/Clock.h"
 #include "engine/io/Settings.h"
@@ -12,8 +13,6 @@ namespace {
 
 /// The `unlock_type` of an account level whose `unlock_param` is a chip slot.
 constexpr int kUnlocksSlot = 1;
-/// The setting that puts the "new" mark on the way to the chip screen.
-constexpr char kNewSlotSetting[] = "chip";
 
 }  // namespace
 
@@ -78,8 +77,11 @@ SlotState GameData::GetSlotState(int plan, int slot) const {
 
 bool GameData::UpdateSlotStatus(int fromLevel, int toLevel) {
     bool unlockedAny = false;
-    for (int level = fromLevel; level < toLevel; ++level) unlockedAny |= UnlockSlotOfLevel(level + 1);
-    if (unlockedAny) engine::settings().setFlag(kNewSlotSetting, true);
+    // The levels come from the server. One beyond the table is enough to report that.
+    const AllAccountInfo& levels = g_config->GetAllAccountInfo();
+    const int lastLevel = std::min(toLevel, levels.empty() ? 0 : levels.rbegin()->first + 1);
+    for (int level = std::max(fromLevel, 0); level < lastLevel; ++level) unlockedAny |= UnlockSlotOfLevel(level + 1);
+    if (unlockedAny) engine::settings().setFlag(kNewChipSlotSetting, true);
     return unlockedAny;
 }
 

@@ -207,6 +207,11 @@ TEST_F(GameDataTest, ANewLevelUnlocksItsSlotOnce) {
     EXPECT_TRUE(engine::settings().flag("chip"));
 }
 
+TEST_F(GameDataTest, ALevelFarBeyondTheTableIsReportedOnce) {
+    EXPECT_FALSE(m_data.UpdateSlotStatus(g_config->GetAllAccountInfo().rbegin()->first, INT_MAX));
+    EXPECT_EQ(m_checks.Take().size(), 1u);
+}
+
 TEST_F(GameDataTest, FriendsAreSortedByTheStatesThatTheGateReports) {
     Friends& friends = m_data.GetAccountFriends();
     for (const long long id : {3, 1, 2}) friends.AddFriend({.id = id});

@@ -1,0 +1,145 @@
+#include "bench/Crowd.h"
+
+#include "Module/Common/BattleObjects.h"
+#include "Module/Connection/Connection.h"
+#include "Module/Connection/Session.h"
+#include "Module/Interface/IConfig.h"
+#include "Module/Interface/IGameData.h"
+#include "Proto/Framework.pb.h"
+#include "Proto/Game.pb.h"
+#include "Proto/ProtocolID.pb.h"
+#include "bench/Measure.h"
+
+namespace bench {
+namespace {
+
+constexpr int kTanks = 40;
+constexpr int kBullets = 300;
+constexpr long long kFirstTankId = 7'000'000;
+constexpr long long kFirstBulletId = 8'000'000;
+/// Short enough for a bullet to stay on the screen.
+constexpr int kFramesOfFlight = 10;
+constexpr int kFramesPerMove = 10;
+constexpr int kHeaderSize = 6;
+
+std::string FrameOf(short id, const google::protobuf::Message& message) {
+    const auto length = static_cast<std::uint32_t>(kHeaderSize + message.ByteSizeLong());
+    std::string frame(reinterpret_cast<const char*>(&length), sizeof length);
+    frame.append(reinterpret_cast<const char*>(&id), sizeof id);
+    return frame + message.SerializeAsString();
+}
+
+void Receive(short id, const google::protobuf::Message& message) {
+    const std::string frame = FrameOf(id, message);
+    g_connection->QuerySession(eSession_Battle)->OnRecv(frame.data(), static_cast<int>(frame.size()));
+}
+
+oSFPID_STATE_MOVE_PUSH Move(long long id, engine::Vec2 from, int angle, long long tick) {
+    oSFPID_STATE_MOVE_PUSH push;
+    push.set_id(id);
+    push.set_tick(tick);
+    push.set_state(eState::move);
+    push.set_x(from.x);
+    push.set_y(from.y);
+    push.set_angle(angle);
+    return push;
+}
+
+oSERVER_FIRE_PUSH Shot(long long id, engine::Vec2 from, int angle, long long tick) {
+    oSERVER_FIRE_PUSH push;
+    push.set_code(ERROR_NO_ERROR);
+    push.set_bullet_config_id(11);
+    push.set_bullet_id(id);
+    push.set_caster(kFirstTankId);
+    push.set_angle(angle);
+    push.set_tick(tick);
+    push.set_ttl(300);
+    push.mutable_position()->set_x(from.x);
+    push.mutable_position()->set_y(from.y);
+    return push;
+}
+
+/// As a kind of bullet that leaves no burst, so that the screen holds bullets and not explosions.
+oSERVER_BULLET_HIT_PUSH EndOfFlight(long long id) {
+    oSERVER_BULLET_HIT_PUSH push;
+    for (const auto& [kind, bullet] : g_config->GetAllBulletInfo()) {
+        if (bullet.hit_effect == -1) push.set_bullet_config_id(kind);
+    }
+    push.set_bullet_id(id);
+    push.set_is_recover(1);
+    return push;
+}
+
+template <class Message>
+void Ignore(tcore::ICore*, ISession*, const Message&) {}
+
+template <class Work>
+double FastestMs(Work work) {
+    double fastest = HUGE_VAL;
+    for (int round = 0; round < 30; ++round) {
+        const double start = NowMs();
+        for (int repeat = 0; repeat < 10'000; ++repeat) work();
+        fastest = std::min(fastest, NowMs() - start);
+    }
+    return fastest;
+}
+
+}  // namespace
+
+Crowd::Crowd(int crowding) : m_crowding(crowding), m_nextBulletId(kFirstBulletId) {
+    for (int tank = 0; tank < kTanks * crowding; ++tank) AddTank(kFirstTankId + tank);
+}
+
+engine::Vec2 Crowd::SomewhereOnScreen() {
+    std::uniform_real_distribution<float> share(-1, 1);
+    return game::PositionOf(game::Host()) + engine::Vec2{600 * share(m_chance), 350 * share(m_chance)};
+}
+
+/// A copy of the first player of the battle.
+void Crowd::AddTank(long long id) {
+    oSERVER_MONSTER_PUSH push;
+    *push.mutable_monster() = g_gamedata->GetWarInfo().player(0);
+    push.mutable_monster()->set_id(id);
+    Receive(SERVER_MONSTER_PUSH, push);
+}
+
+void Crowd::KeepMoving() {
+    const long long now = g_gamedata->GetServerTick();
+    const auto anyAngle = [this] { return static_cast<int>(m_chance() % 360); };
+    for (auto tank = m_frames++ % kFramesPerMove; tank < kTanks * m_crowding; tank += kFramesPerMove) {
+        Receive(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId + tank, SomewhereOnScreen(), anyAngle(), now));
+    }
+    for (int shot = 0; shot < kBullets * m_crowding / kFramesOfFlight; ++shot) {
+        const long long spent = m_nextBulletId - kBullets * m_crowding;
+        if (spent >= kFirstBulletId) Receive(SERVER_BULLET_HIT_PUSH, EndOfFlight(spent));
+        Receive(SERVER_FIRE_PUSH, Shot(m_nextBulletId++, SomewhereOnScreen(), anyAngle(), now));
+    }
+}
+
+double MeasureDispatch() {
+    constexpr long long kTick = 1'700'000'000'000;
+    const std::string move = FrameOf(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId, {1200, 900}, 45, kTick));
+    const std::string shot = FrameOf(SERVER_FIRE_PUSH, Shot(kFirstTankId, {1200, 900}, 45, kTick));
+
+    game::Connection connection;
+    connection.Register(SFPID_STATE_MOVE_PUSH, IConnection::MessageHandler<oSFPID_STATE_MOVE_PUSH>(Ignore));
+    connection.Register(SERVER_FIRE_PUSH, IConnection::MessageHandler<oSERVER_FIRE_PUSH>(Ignore));
+    game::Session session(connection, eSession_Battle);
+    const auto dispatch = [&session](const std::string& frame) {
+        session.OnRecv(frame.data(), static_cast<int>(frame.size()));
+    };
+    const auto parse = [](auto message, const std::string& frame) {
+        message.ParseFromArray(frame.data() + kHeaderSize, static_cast<int>(frame.size()) - kHeaderSize);
+    };
+
+    const double dispatching = FastestMs([&] {
+        dispatch(move);
+        dispatch(shot);
+    });
+    return dispatching / FastestMs([&] {
+               parse(oSFPID_STATE_MOVE_PUSH(), move);
+               parse(oSERVER_FIRE_PUSH(), shot);
+           });
+}
+
+}  // namespace bench
