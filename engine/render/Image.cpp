@@ -61,6 +61,24 @@ Image premultiplied(const SDL_Surface& surface) {
     return image;
 }
 
+/// Keeps what the encoder writes, so that the picture reaches its file whole, through `writeFile`.
+std::optional<std::string> encodePng(SDL_Surface& surface) {
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.type = SDL_RWOPS_UNKNOWN;
+    sink.hidden.unknown.data1 = &bytes;
+    sink.size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink.read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink.close = [](SDL_RWops*) { return 0; };
+    if (IMG_SavePNG_RW(&surface, &sink, SDL_FALSE) != 0) return std::nullopt;
+    return bytes;
+}
+
 Color straight(Color pixel) {
     if (pixel.a == 0 || pixel.a == 255) return pixel;
     const auto divide = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
@@ -106,9 +124,12 @@ bool Image::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_width, m_height, 32,
                                                              m_width * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
-    logBadFile(path, SDL_GetError());
-    return false;
+    const auto bytes = surface ? encodePng(*surface) : std::nullopt;
+    if (!bytes) {
+        logBadFile(path, SDL_GetError());
+        return false;
+    }
+    return writeFile(path, *bytes);
 }
 
 }  // namespace engine

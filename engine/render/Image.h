@@ -25,7 +25,7 @@ public:
     static std::optional<Image> decode(std::string_view bytes, std::string_view name);
     /// Decodes a file found through the search paths.
     static std::optional<Image> load(const std::string& file);
-    /// False, after one line in the log, when the file cannot be written.
+    /// Replaces the file whole, as `writeFile` does. False, after one line in the log, when it cannot be written.
     bool savePng(const std::string& path) const;
 
     int width() const { return m_width; }

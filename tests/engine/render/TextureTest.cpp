@@ -51,6 +51,20 @@ TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
     }
 }
 
+TEST_F(TextureTest, ASavedPictureReplacesItsFileWhole) {
+    const std::string path = write("shot.png", Image(2, 2, test::kRed));
+    const std::string before = test::ReadFile(path);
+    std::filesystem::create_hard_link(path, folder.Path() / "before.png");
+    write("shot.png", Image(3, 1, test::kGreen));
+    EXPECT_EQ(test::ReadFile(folder.Path() / "before.png"), before) << "the old picture was written over in place";
+    EXPECT_EQ(Image::load(path)->at(2, 0), test::kGreen);
+
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    EXPECT_FALSE(Image(1, 1).savePng(folder.Path()));
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(folder.Path().string())));
+}
+
 TEST_F(TextureTest, KnowsWhichRegionsAreOpaque) {
     Image image(33, 20, kWhite);
     image.at(32, 19).a = 254;
