@@ -164,7 +164,6 @@ void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& 
     Vec2 topLeft = placement.texCoordOf(region.x, region.y);
     Vec2 bottomRight = placement.texCoordOf(region.x + region.width, region.y + region.height);
     if (paint.flipX) std::swap(topLeft.x, bottomRight.x);
-    if (paint.flipY) std::swap(topLeft.y, bottomRight.y);
 
     const Color color = premultiply(paint.color, state.opacity, paint.additive);
     Material material{paint.grey ? Shading::Grey : Shading::Tinted, placement.handle};
@@ -187,7 +186,7 @@ void Renderer::drawNineSlice(const DrawState& state, Texture& texture, const Ins
     const auto targetY = cuts(borders.top, borders.bottom, target.size.height);
     const auto at = [&](int column, int row) {
         return Vec2{paint.flipX ? target.right() - targetX[column] : target.left() + targetX[column],
-                    paint.flipY ? target.bottom() + targetY[row] : target.top() - targetY[row]};
+                    target.top() - targetY[row]};
     };
     const Paint unflipped{paint.color, paint.additive, paint.grey};
     for (int row = 0; row < 3; ++row) {

@@ -20,7 +20,6 @@ struct Paint {
     bool additive = false;
     bool grey = false;
     bool flipX = false;
-    bool flipY = false;
 };
 
 /// The widths of the borders that nine-slice drawing does not stretch, in pixels.

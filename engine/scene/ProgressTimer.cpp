@@ -1,7 +1,5 @@
 #include "engine/scene/ProgressTimer.h"
 
-#include <optional>
-
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -114,16 +112,6 @@ void ProgressTimer::drawSector(Renderer& renderer, const DrawState& state) {
 }
 
 namespace action {
-
-Ref<Action> progressTo(float seconds, float percent) {
-    return tween(seconds, [percent, from = std::optional<float>()](Node& node, float share) mutable {
-        auto* const timer = dynamic_cast<ProgressTimer*>(&node);
-        if (!timer) return;
-        if (!from) from = timer->percent();
-        timer->setPercent(std::lerp(*from, percent, share));
-        if (share >= 1) from.reset();  // a repeat starts from where the bar stands then
-    });
-}
 
 Ref<Action> progressFromTo(float seconds, float from, float to) {
     return tween(seconds, [from, to](Node& node, float share) {

@@ -56,7 +56,6 @@ private:
 
 /// These do nothing to a node that is no `ProgressTimer`.
 namespace action {
-Ref<Action> progressTo(float seconds, float percent);
 Ref<Action> progressFromTo(float seconds, float from, float to);
 }  // namespace action
 

@@ -25,8 +25,6 @@ public:
 
     bool isFlippedX() const { return m_paint.flipX; }
     void setFlippedX(bool flipped) { m_paint.flipX = flipped; }
-    bool isFlippedY() const { return m_paint.flipY; }
-    void setFlippedY(bool flipped) { m_paint.flipY = flipped; }
     bool isGrey() const { return m_paint.grey; }
     void setGrey(bool grey) { m_paint.grey = grey; }
     void setAdditive(bool additive) { m_paint.additive = additive; }
