@@ -1,6 +1,8 @@
 #include "engine/scene/Action.h"
 
 #include <limits>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -14,10 +16,11 @@ constexpr int kForever = -1;
 constexpr float kTimeSlack = 1e-4f;
 
 /// A change over a fixed time. `plan` looks at the node when the action begins and returns what to do at each share.
+/// Both keep their own types, so that beginning again, as a repeat does, allocates nothing.
+template <class Plan>
 class Timed final : public Action {
 public:
-    using Apply = std::function<void(Node&, float share)>;
-    using Plan = std::function<Apply(Node&)>;
+    using Apply = std::invoke_result_t<Plan&, Node&>;
 
     Timed(float seconds, Plan plan)
         : m_duration(std::isfinite(seconds) && seconds > 0 ? seconds : 0), m_plan(std::move(plan)) {}
@@ -28,22 +31,27 @@ public:
     float advance(Node& node, float seconds, const bool&) override {
         if (!std::exchange(m_begun, true)) {
             m_elapsed = 0;
-            m_apply = m_plan(node);
+            m_apply.emplace(m_plan(node));
         }
         m_elapsed += seconds;
         const float over = m_elapsed - m_duration;
         const bool ended = over >= -kTimeSlack;
-        m_apply(node, ended ? 1 : m_elapsed / m_duration);
+        (*m_apply)(node, ended ? 1 : m_elapsed / m_duration);
         return ended ? std::max(over, 0.f) : kUnfinished;
     }
 
 private:
     float m_duration;
     Plan m_plan;
-    Apply m_apply;
+    std::optional<Apply> m_apply;
     float m_elapsed = 0;
     bool m_begun = false;
 };
+
+template <class Plan>
+Ref<Action> timed(float seconds, Plan plan) {
+    return make<Timed<Plan>>(seconds, std::move(plan));
+}
 
 class Sequence final : public Action {
 public:
@@ -149,14 +157,14 @@ private:
 
 /// Moves by steps along `path`, which gives the offset at each share, so that several moves of one node add up.
 template <class Path>
-Timed::Apply follow(Path path) {
+auto follow(Path path) {
     return [path, reached = Vec2{}](Node& node, float share) mutable {
         const Vec2 offset = path(share);
         node.setPosition(node.position() + offset - std::exchange(reached, offset));
     };
 }
 
-Timed::Apply turn(float from, float degrees) {
+auto turn(float from, float degrees) {
     return [from, degrees](Node& node, float share) { node.setRotation(from + degrees * share); };
 }
 
@@ -177,13 +185,13 @@ float ease::exponentialIn(float t) {
 namespace action {
 
 Ref<Action> moveTo(float seconds, Vec2 position, Easing easing) {
-    return make<Timed>(seconds, [=](Node& start) {
+    return timed(seconds, [=](Node& start) {
         return [=, from = start.position()](Node& node, float t) { node.setPosition(mix(from, position, easing(t))); };
     });
 }
 
 Ref<Action> moveBy(float seconds, Vec2 offset, Easing easing) {
-    return make<Timed>(seconds, [=](Node&) { return follow([=](float t) { return offset * easing(t); }); });
+    return timed(seconds, [=](Node&) { return follow([=](float t) { return offset * easing(t); }); });
 }
 
 Ref<Action> bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
@@ -191,7 +199,7 @@ Ref<Action> bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
         const float rest = 1 - t;
         return control1 * (3 * t * rest * rest) + control2 * (3 * t * t * rest) + end * (t * t * t);
     };
-    return make<Timed>(seconds, [curve](Node&) { return follow(curve); });
+    return timed(seconds, [curve](Node&) { return follow(curve); });
 }
 
 Ref<Action> scaleTo(float seconds, float scale, Easing easing) {
@@ -199,23 +207,23 @@ Ref<Action> scaleTo(float seconds, float scale, Easing easing) {
 }
 
 Ref<Action> scaleTo(float seconds, Vec2 scale, Easing easing) {
-    return make<Timed>(seconds, [=](Node& start) {
+    return timed(seconds, [=](Node& start) {
         return [=, from = start.scale()](Node& node, float t) { node.setScale(mix(from, scale, easing(t))); };
     });
 }
 
 Ref<Action> rotateBy(float seconds, float degrees) {
-    return make<Timed>(seconds, [=](Node& start) { return turn(start.rotation(), degrees); });
+    return timed(seconds, [=](Node& start) { return turn(start.rotation(), degrees); });
 }
 
 Ref<Action> rotateTo(float seconds, float degrees) {
-    return make<Timed>(seconds, [=](Node& start) {
+    return timed(seconds, [=](Node& start) {
         return turn(start.rotation(), std::remainder(degrees - start.rotation(), 360.f));
     });
 }
 
 Ref<Action> fadeTo(float seconds, int opacity) {
-    return make<Timed>(seconds, [=](Node& start) {
+    return timed(seconds, [=](Node& start) {
         return [=, from = start.opacity()](Node& node, float t) {
             node.setOpacity(from + static_cast<int>(std::lround(static_cast<float>(opacity - from) * t)));
         };
@@ -231,7 +239,7 @@ Ref<Action> fadeOut(float seconds) {
 }
 
 Ref<Action> blink(float seconds, int times) {
-    return make<Timed>(seconds, [=](Node& start) {
+    return timed(seconds, [=](Node& start) {
         return [=, wasVisible = start.isVisible()](Node& node, float t) {
             node.setVisible(t < 1 ? std::fmod(t * static_cast<float>(times), 1.f) >= 0.5f : wasVisible);
         };
@@ -254,7 +262,7 @@ Ref<Action> removeSelf() {
 
 Ref<Action> tween(float seconds, std::function<void(Node& node, float share)> apply) {
     // The plan lives as long as the action, so each run can call the one function without copying it.
-    return make<Timed>(seconds, [apply = std::move(apply)](Node&) { return std::cref(apply); });
+    return timed(seconds, [apply = std::move(apply)](Node&) { return std::cref(apply); });
 }
 
 Ref<Action> sequence(std::initializer_list<Ref<Action>> steps) {
