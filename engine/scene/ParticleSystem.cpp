@@ -37,6 +37,15 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleData> data, Ref<Tex
 
 ParticleSystem::~ParticleSystem() = default;
 
+Ref<Node> ParticleSystem::copy() const {
+    const Ref<ParticleSystem> particles = new ParticleSystem(*this);
+    particles->m_particles.clear();
+    particles->m_random.seed(nextSeed());
+    particles->m_elapsed = 0;
+    particles->m_owed = m_data->burst;
+    return particles;
+}
+
 void ParticleSystem::advance(float seconds) {
     for (Particle& particle : m_particles) {
         particle.age += seconds;

@@ -27,6 +27,8 @@ public:
 
 protected:
     ~ParticleSystem() override;
+    /// Starts afresh, with particles of its own.
+    Ref<Node> copy() const override;
     void update(float seconds) override { advance(seconds); }
     void draw(Renderer& renderer, const DrawState& state) override;
 

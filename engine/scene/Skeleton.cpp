@@ -41,6 +41,12 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Ref<Texture> textur
 
 Skeleton::~Skeleton() = default;
 
+Ref<Node> Skeleton::copy() const {
+    const Ref<Skeleton> skeleton = new Skeleton(*this);
+    skeleton->m_onCompleted = nullptr;
+    return skeleton;
+}
+
 bool Skeleton::play(int track, std::string_view animation, bool loop) {
     const auto& animations = m_data->animations;
     const auto found = std::ranges::find(animations, animation, &SkeletonData::Animation::name);

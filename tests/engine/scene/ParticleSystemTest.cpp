@@ -30,6 +30,16 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsLimitAndDiesDown) {
     EXPECT_THAT(counts, testing::ElementsAre(6, 8, 8, 8, 2, 0));
 }
 
+TEST_F(ParticleSystemTest, ACloneStartsAfresh) {
+    const auto system = Load(kSmoke);
+    system->advance(0.5f);
+    const auto copy = engine::cloneOf(*system);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->particleCount(), 0u);
+    copy->advance(0.5f);
+    EXPECT_EQ(copy->particleCount(), 6u);
+}
+
 TEST_F(ParticleSystemTest, ATrailStaysBehindItsBulletButMovesWithTheMap) {
     engine::Node* map = m_screen.Add(engine::make<engine::Node>());
     const auto bullet = engine::make<engine::Node>();

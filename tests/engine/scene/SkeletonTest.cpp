@@ -62,6 +62,24 @@ TEST_F(SkeletonTest, ReportsEachEndOnceEvenWhenTheHandlerChangesTheTracks) {
     EXPECT_THAT(ended, testing::ElementsAre("kick", "slide", "slide"));
 }
 
+TEST_F(SkeletonTest, AClonePlaysOnWithoutTheOriginalsHandler) {
+    const auto holder = engine::make<engine::Node>();
+    const auto original = Load();
+    holder->addChild(original);
+    int ends = 0;
+    original->setCompletionHandler([&](const engine::TrackEntry&) { ++ends; });
+    original->play(0, "slide", false);
+    original->advance(0.5f);
+
+    const engine::Ref<engine::Node> row = holder->clone();
+    auto* copy = dynamic_cast<Skeleton*>(row->children().at(0).get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Arm(*copy), Arm(*original));
+    copy->advance(1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(Arm(*copy), engine::Vec2(110, 100));
+}
+
 TEST_F(SkeletonTest, DrawsTurnedBonesSkinsAndKeyedSlots) {
     Skeleton* skeleton = m_screen.Add(Load(), {100, 100});
     skeleton->findBone("arm")->setRotation(90);
