@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/AddressOption.h"
 #include "host/desktop/JavaStandIn.h"
 #include "host/desktop/WindowSize.h"
 #include "host/voice/VoiceClient.h"
@@ -19,23 +20,14 @@ struct Options {
     std::filesystem::path data;
 };
 
-CLI::Option* AddAddressOption(CLI::App& app, const std::string& name, std::string& address, const std::string& help) {
-    const auto read = [name, &address](const std::string& text) {
-        if (!text.starts_with("http://") && !text.starts_with("https://")) {
-            throw CLI::ValidationError(name, "expected an address that begins with http:// or https://");
-        }
-        address = text.ends_with('/') ? text : text + '/';
-    };
-    return app.add_option_function<std::string>(name, read, help)->type_name("URL");
-}
-
 void DeclareOptions(CLI::App& app, Options& options) {
     tcore::LaunchSettings& launch = tcore::GetLaunchSettings();
     host::AddSizeOption(app, options.window.width, options.window.height);
     app.add_option("--data", options.data, "The game's folder; without it, tank-battle in the user's data folder")
         ->type_name("DIR");
-    AddAddressOption(app, "--update-url", launch.updateUrl, "The update server")->default_str(launch.updateUrl);
-    AddAddressOption(app, "--resource-url", launch.resourceUrl, "The resource server; without it, the update server");
+    host::AddAddressOption(app, "--update-url", launch.updateUrl, "The update server")->default_str(launch.updateUrl);
+    host::AddAddressOption(app, "--resource-url", launch.resourceUrl,
+                           "The resource server; without it, the update server");
     app.add_option("--voice-app-id", launch.voiceAppId, "The game's id at the voice service");
 }
 

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "host/desktop/AddressOption.h"
 #include "host/desktop/WindowSize.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Script.h"
@@ -8,12 +9,14 @@
 namespace {
 
 constexpr int kWrongUsage = 2;
+/// As the practice server allows.
+constexpr int kLongestBattleSeconds = 3600;
 constexpr std::string_view kOptionsMark = "# options:";
 
 void DeclareOptions(CLI::App& app, drive::RunOptions& options) {
     host::AddSizeOption(app, options.width, options.height);
     app.add_option("--data", options.data, "The game's folder; without it, a temporary one")->type_name("DIR");
-    app.add_option("--update-url", options.updateUrl, "Play against this server, in real time")->type_name("URL");
+    host::AddAddressOption(app, "--update-url", options.updateUrl, "Play against this server, in real time");
     app.add_option_function<std::string>(
            "--preset",
            [&options](const std::string& name) {
@@ -22,7 +25,7 @@ void DeclareOptions(CLI::App& app, drive::RunOptions& options) {
            "What a new account starts with")
         ->check(CLI::IsMember({"fresh", "veteran"}));
     app.add_option("--battle-seconds", options.server.battleSeconds, "The length of every battle")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kLongestBattleSeconds));
     app.add_option("--seed", options.server.seed, "Makes the server's chance repeat itself");
 }
 
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     try {
         DeclareOptions(app, options);
-        app.add_option("SCRIPT", scriptFile, "One command a line")->required()->check(!CLI::ExistingDirectory);
+        app.add_option("SCRIPT", scriptFile, "One command a line")->required()->check(CLI::ExistingFile);
         app.parse(argc, argv);
         std::ifstream file(scriptFile);
         if (!file) throw CLI::FileError::Missing(scriptFile);

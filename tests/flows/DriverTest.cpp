@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextField.h"
 #include "tests/drive/Script.h"
+#include "tests/support/Program.h"
 
 namespace {
 
@@ -105,6 +106,21 @@ TEST_F(DriverTest, TheClockWaitsForOtherThreads) {
     m_driver.Wait(1s);
     worker.join();
     EXPECT_EQ(completedAt, start);
+}
+
+TEST(DriverProgram, AnswersAWrongOptionWithOneLine) {
+    const test::TempDir folder;
+    const std::string script = folder.Write("tree.drive", "tree\n").string();
+    const std::string optioned = folder.Write("rich.drive", "# options: --preset rich\ntree\n").string();
+    const std::string missing = (folder.Path() / "none.drive").string();
+    for (const std::string& arguments :
+         {"--nonsense " + script, "--battle-seconds -3 " + script, "--update-url ftp://example " + script,
+          "--size 7 " + script, folder.Path().string(), missing, optioned}) {
+        test::Program driver("tank-drive", arguments);
+        EXPECT_THAT(driver.ReadLine(), testing::StartsWith("tank-drive: ")) << arguments;
+        EXPECT_EQ(driver.ReadLine(), "") << arguments;
+        EXPECT_EQ(driver.WaitForExitStatus(), 2) << arguments;
+    }
 }
 
 }  // namespace
