@@ -144,6 +144,12 @@ class BuildTest(unittest.TestCase):
         self.write("art/bad.py", "def build(out):\n    pass\n    out.text('../escape', '')\n")
         self.assertRegex(self.run_build().stderr, r"art/bad\.py:3: error: .*not a plain path")
 
+    def test_a_table_that_does_not_parse_names_its_line(self):
+        self.write("config/tank.xml", "<tanks>\n<tank id='1'>\n</tanks>\n")
+        result = self.run_build()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("config/tank.xml:3: error: not well-formed XML: mismatched tag", result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

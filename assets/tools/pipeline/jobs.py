@@ -5,6 +5,7 @@ import re
 import traceback
 from pathlib import Path
 from typing import NamedTuple
+from xml.etree import ElementTree
 
 from tools.pipeline.errors import AssetError, error_at
 from tools.pipeline.output import Output
@@ -28,7 +29,18 @@ def draw(out, source, path):
 
 
 def copy(out, source, path):
-    out.data(path, out.read_bytes(source))
+    data = out.read_bytes(source)
+    if source.endswith(".xml"):
+        _check_well_formed(out.source_path(source), data)
+    out.data(path, data)
+
+
+def _check_well_formed(file, data):
+    """A table that does not parse would otherwise be found only when the game starts."""
+    try:
+        ElementTree.fromstring(data)
+    except ElementTree.ParseError as mistake:
+        raise error_at(file, mistake.position[0], f"not well-formed XML: {mistake}") from None
 
 
 def find_stages(sources):

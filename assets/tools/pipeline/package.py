@@ -9,7 +9,7 @@ from tools.pipeline.cache import digest, write_atomically
 
 MANIFEST = "md5file.json"
 ARCHIVE = "init.zip"
-# Larger than all the rest together and never updated, so the game reads it where it was installed.
+# Large and never updated, so the game reads it where it was installed, from the search path of the package.
 INSTALLED_ONLY = {"fallback_font.ttf"}
 _ALREADY_COMPRESSED = (".png", ".mp3")
 _VERSION_LENGTH = 8
