@@ -35,6 +35,20 @@ std::uint32_t longestSideOfPng(std::string_view bytes) {
     return std::max(bigEndianAt(bytes, kWidthOffset, 4), bigEndianAt(bytes, kWidthOffset + 4, 4));
 }
 
+/// Whether every chunk lies within the bytes, up to the closing one. The decoder does not notice that it has read past
+/// the end, and may go on reading chunks out of its stale buffer for ever.
+bool chunksEndInside(std::string_view bytes) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+    for (std::size_t at = kSignatureSize; at + kChunkFrame <= bytes.size();) {
+        const std::size_t length = bigEndianAt(bytes, at, 4);
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 std::uint32_t longestSideOfJpeg(std::string_view bytes) {
     // Each segment is a marker and a length. Markers C0 to CF start the frame, except three that define tables.
     for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndianAt(bytes, at + 2, 2)) {
@@ -101,6 +115,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view name
     const std::uint32_t side = isPng ? longestSideOfPng(bytes) : longestSideOfJpeg(bytes);
     if (side == 0) return refuse("the picture has no size");
     if (side > kMaxSide || bytes.size() > INT_MAX) return refuse("the picture is too large");
+    if (isPng && !chunksEndInside(bytes)) return refuse("the picture is cut short");
 
     startCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -43,7 +43,10 @@ TEST_F(TextureTest, LoadsOnceAndInTheBackgroundWithoutAWindow) {
 TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
     const std::string good = test::ReadFile(write("good.png", Image(64, 64, test::kRed)));
     const std::string huge = std::string(good).replace(16, 1, "\x7F");
-    for (const std::string& bytes : std::vector<std::string>{"", "text", good.substr(0, 60), huge, "\xFF\xD8\xFF"}) {
+    // A chunk after the header that claims more bytes than there are once kept the decoder reading for ever.
+    const std::string overlong = std::string(good).insert(33, std::string("\0\0\x10\0bKGD", 8));
+    for (const std::string& bytes :
+         std::vector<std::string>{"", "text", good.substr(0, 60), huge, overlong, "\xFF\xD8\xFF"}) {
         std::vector<std::string> lines;
         setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
         EXPECT_EQ(Sprite::load(folder.Write("bad.png", bytes)), nullptr);
