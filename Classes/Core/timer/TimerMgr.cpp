@@ -54,6 +54,14 @@ void TimerMgr::Loop() {
     }
 }
 
+std::vector<TimerMgr::Started> TimerMgr::LiveTimers() const {
+    std::vector<Started> live;
+    for (const auto& [identity, timer] : m_timers) {
+        if (timer->valid) live.push_back({identity, timer->file.c_str(), timer->line});
+    }
+    return live;
+}
+
 void TimerMgr::CatchUpWithClock() {
     const long long now = engine::wallClockMs();
     const long long base = m_baseMs.value_or(now);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "Core/timer/ITimerMgr.h"
 #include "Core/timer/TimerWheel.h"
@@ -21,6 +23,15 @@ public:
                     const char* file, int line) override;
     void KillTimer(ITimer* owner, int id, IContext context) override;
     void Loop() override;
+
+    /// A timer that has not ended, and where it was started.
+    struct Started {
+        TimerContext identity;
+        std::string_view file;
+        int line = 0;
+    };
+    /// Every timer that has not ended, in no order. For a reader who looks for timers that should have gone.
+    std::vector<Started> LiveTimers() const;
 
 private:
     void CatchUpWithClock();

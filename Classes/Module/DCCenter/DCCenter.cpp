@@ -93,6 +93,12 @@ bool DCCenter::DestroyObject(Object* object) {
     return true;
 }
 
+std::vector<const IObject*> DCCenter::Objects() const {
+    std::vector<const IObject*> objects;
+    for (const auto& entry : m_objects) objects.push_back(entry.second);
+    return objects;
+}
+
 void DCCenter::ReleaseObjects() {
     while (!m_objects.empty()) m_objects.extract(m_objects.begin()).mapped()->Release();
 }

@@ -5,6 +5,7 @@
 #include <memory_resource>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Module/DCCenter/KindLayouts.h"
 #include "Module/DCCenter/Pools.h"
@@ -29,6 +30,9 @@ public:
 
     void RegisterCreatedCall(const char* kind, Handle handle) override { m_created.Add(kind, std::move(handle)); }
     void RegisterDestoryedCall(const char* kind, Handle handle) override { m_destroyed.Add(kind, std::move(handle)); }
+
+    /// Every object, in no order.
+    std::vector<const IObject*> Objects() const;
 
 private:
     /// Deques, because a handle that is running must not move when it registers another.

@@ -44,6 +44,12 @@ void Fsm::ReleaseFsm(long long id) {
     m_machines.erase(id);
 }
 
+std::vector<long long> Fsm::MachineIds() const {
+    std::vector<long long> ids;
+    for (const auto& entry : m_machines) ids.push_back(entry.first);
+    return ids;
+}
+
 int Fsm::CurrentState(long long id) {
     const auto found = m_machines.find(id);
     return found != m_machines.end() ? found->second->current : kNoState;

@@ -27,6 +27,9 @@ public:
     bool EnterState(long long id, int state, const void* data, int length, bool change, bool second) override;
     void ForceEnterState(long long id, int state, const void* data, int length, bool change, bool second) override;
 
+    /// The ids that have a machine, in no order.
+    std::vector<long long> MachineIds() const;
+
 private:
     using Functions = std::vector<std::unique_ptr<IFunction>>;
     using FunctionsByState = std::map<int, Functions>;

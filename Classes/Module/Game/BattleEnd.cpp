@@ -65,13 +65,17 @@ void Game::OnSERVER_GAME_ALREADY_OVER(tcore::ICore* core, ISession*, const oSERV
 }
 
 void Game::on_settlement_over(tcore::ICore*) {
+    if (GetBattle() && !m_battleIsEnded) EndBattle();
     RecoverBattle();
-    if (ISession* session = g_connection->QuerySession(eSession_Battle)) session->Close();
+    CloseBattleConnection();
 }
 
 void Game::on_leave_war(tcore::ICore*) {
     EndBattle();
     RecoverBattle();
+    // A battle left before its settlement, as a story level that is quit, has nothing more to say. A scene that makes
+    // way for the next battle leaves that battle's connection open.
+    if (!m_battleIsLoading) CloseBattleConnection();
 }
 
 void Game::OnObjectDestory(tcore::ICore*, IObject* object) {
@@ -86,11 +90,18 @@ void Game::EndBattle() {
     IObject* battle = GetBattle();
     if (!battle) return;
 
+    m_battleIsEnded = true;
     RecoverBullets();
     if (HostIsAlive()) TrackFor(battle->GetID(), "bosswar_alive_playernum");
     ReleasePlayers();
     ReleaseControls();
     g_core->PushEvent(EVENT_WAR_END, battle);
+}
+
+void Game::CloseBattleConnection() {
+    g_core->KillTimer(this, kBattleSyncTimer);
+    g_core->KillTimer(this, kSlowBattleSyncTimer);
+    if (ISession* session = g_connection->QuerySession(eSession_Battle)) session->Close();
 }
 
 void Game::CleanWar() {
@@ -100,6 +111,8 @@ void Game::CleanWar() {
 }
 
 void Game::RecoverBattle() {
+    // Bullets fired after the end are recovered like the others, so that their timers go with them.
+    RecoverBullets();
     DestroyContents();
     if (IObject* battle = GetBattle()) g_dccenter->Recove(battle);
     m_battleId = 0;

@@ -88,6 +88,7 @@ void Game::OnSERVER_GAME_INFO(tcore::ICore* core, ISession*, const oSERVER_GAME_
 
 void Game::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
     m_battleIsLoading = false;
+    m_battleIsEnded = false;
     StartClockSync(kSlowBattleSyncTimer);
     const oSERVER_GAME_INFO& info = g_gamedata->GetWarInfo();
     const auto map = LoadMap(info.map_index());

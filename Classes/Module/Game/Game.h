@@ -81,6 +81,8 @@ private:
     void on_leave_war(tcore::ICore* core);
     void OnObjectDestory(tcore::ICore* core, IObject* object);
     void EndBattle();
+    /// Its clock goes with it, also when the game closes it itself.
+    void CloseBattleConnection();
     /// Releases and destroys everything in the battle, but not the battle itself.
     void CleanWar();
     /// Destroys the battle with all that is left in it, and tells nobody.
@@ -89,6 +91,8 @@ private:
     long long m_battleId = 0;
     /// From the battle information until its scene is entered.
     bool m_battleIsLoading = false;
+    /// Whether the battle's end has taken its views and controls away. A settlement that comes first does so itself.
+    bool m_battleIsEnded = false;
     Address m_gateAddress;
     Address m_battleAddress;
     /// The context of the next retry timer. An attempt that fails at once does so inside the timer before it.
