@@ -8,6 +8,13 @@ namespace server {
 /// What a new account starts with.
 enum class Preset { Fresh, Veteran };
 
+/// Ports of the login server, the gate and the battle server.
+struct GamePorts {
+    int login = 0;
+    int gate = 0;
+    int battle = 0;
+};
+
 struct Options {
     /// The port of the update address. With 0 every port is one that happens to be free.
     int port = 0;
@@ -20,6 +27,9 @@ struct Options {
     std::optional<int> battleSeconds = {};
     /// Makes chance repeat itself.
     std::optional<unsigned> seed = {};
+    /// The ports that the game is told to connect to, for a relay that stands in front of the listeners. A port of 0
+    /// is the listener's own.
+    GamePorts announced = {};
 };
 
 }  // namespace server

@@ -46,6 +46,10 @@ int Server::Port() const {
     return m_services->web.Port();
 }
 
+GamePorts Server::Listening() const {
+    return m_services->game.Listening();
+}
+
 const Accounts& Server::GetAccounts() const {
     return m_services->accounts;
 }

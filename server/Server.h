@@ -24,6 +24,8 @@ public:
     /// Where the game finds "version.json" and everything else. Ends in "/".
     std::string UpdateUrl() const;
     int Port() const;
+    /// Where the login server, the gate and the battle server listen.
+    GamePorts Listening() const;
     const Accounts& GetAccounts() const;
 
     /// The version that the server asks of the game: that of this build.

@@ -24,6 +24,7 @@ Arena::Arena(const Accounts& accounts, BattleFactory makeBattle, const Options& 
     : m_accounts(accounts),
       m_makeBattle(std::move(makeBattle)),
       m_battleSeconds(options.battleSeconds),
+      m_announcedPort(options.announced.battle),
       m_seeds(options.seed ? *options.seed : std::random_device()()),
       m_lastId(kBattleIdBase),
       m_sessions(accounts, wishedPort) {

@@ -17,6 +17,8 @@ public:
     Arena(const Accounts& accounts, BattleFactory makeBattle, const Options& options, int wishedPort);
 
     Listener& GetListener() { return m_sessions.GetListener(); }
+    /// The port that the game is told to connect to.
+    int AnnouncedPort() { return m_announcedPort != 0 ? m_announcedPort : GetListener().Port(); }
 
     /// Gives the match its id, seed and times, and begins it. Nothing when the resources do not allow that battle.
     std::optional<std::int64_t> Begin(Match match);
@@ -44,6 +46,7 @@ private:
     const Accounts& m_accounts;
     const BattleFactory m_makeBattle;
     const std::optional<int> m_battleSeconds;
+    const int m_announcedPort;
     std::minstd_rand m_seeds;
     std::int64_t m_lastId;
     /// Before the battles, which write to its connections for as long as they live.

@@ -18,6 +18,10 @@ int WishedPort(const Options& options, PortOffset offset) {
     return options.port != 0 && port <= std::numeric_limits<std::uint16_t>::max() ? port : 0;
 }
 
+int Announced(int announced, const Listener& listener) {
+    return announced != 0 ? announced : listener.Port();
+}
+
 class GateAssigner final : public Listener::Owner {
 public:
     explicit GateAssigner(int gatePort) {
@@ -39,11 +43,12 @@ private:
 struct GameServers::Parts {
     Parts(Accounts& accounts, BattleFactory makeBattle, const Options& options)
         : gate(accounts, WishedPort(options, kGateOffset)),
-          assigner(gate.GetListener().Port()),
+          assigner(Announced(options.announced.gate, gate.GetListener())),
           login(assigner, WishedPort(options, kLoginOffset)),
           arena(accounts, std::move(makeBattle), options, WishedPort(options, kBattleOffset)),
           teams(accounts, gate, arena),
-          friends(accounts, gate, teams) {
+          friends(accounts, gate, teams),
+          announcedLogin(options.announced.login) {
         gate.SetHooks({.loggedOut = [this](AccountId account) {
             teams.OnLoggedOut(account);
             friends.OnLoggedOut(account);
@@ -56,6 +61,7 @@ struct GameServers::Parts {
     Arena arena;
     Teams teams;
     Friends friends;
+    int announcedLogin;
 };
 
 GameServers::GameServers(Accounts& accounts, BattleFactory makeBattle, const Options& options)
@@ -64,7 +70,13 @@ GameServers::GameServers(Accounts& accounts, BattleFactory makeBattle, const Opt
 GameServers::~GameServers() = default;
 
 int GameServers::LoginPort() const {
-    return m_parts->login.Port();
+    return Announced(m_parts->announcedLogin, m_parts->login);
+}
+
+GamePorts GameServers::Listening() const {
+    return {.login = m_parts->login.Port(),
+            .gate = m_parts->gate.GetListener().Port(),
+            .battle = m_parts->arena.GetListener().Port()};
 }
 
 void GameServers::Pump() {

@@ -17,7 +17,10 @@ public:
     GameServers(Accounts& accounts, BattleFactory makeBattle, const Options& options);
     ~GameServers();
 
+    /// The one that the game is told of.
     int LoginPort() const;
+    /// Where the three listen.
+    GamePorts Listening() const;
     /// Answers what has arrived, and brings teams and battles up to the wall clock. Never blocks.
     void Pump();
 

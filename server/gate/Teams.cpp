@@ -29,7 +29,7 @@ void DescribeMatchRoom(const Team& team, Message& message) {
 template <typename Message>
 void DescribeBattle(Arena& arena, std::int64_t id, Message& message) {
     message.set_ip(kLoopback);
-    message.set_port(arena.GetListener().Port());
+    message.set_port(arena.AnnouncedPort());
     message.set_match_id(id);
 }
 

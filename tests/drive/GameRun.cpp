@@ -47,14 +47,19 @@ std::chrono::microseconds StartTime(const RunOptions& options) {
 
 GameRun::GameRun(const RunOptions& options)
     : m_clock(StartTime(options)),
+      m_data(options.data.empty() ? m_temporary.Path() : absolute(options.data)),
+      m_hasOwnServer(options.updateUrl.empty()),
+      m_serverOptions(options.server),
+      m_pump(options.pump),
       m_driver(game::ApplicationInit(), m_clock, {.readyScene = ReadyScene, .pump = [this] { Pump(); }}) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     tlib::SetCheckHook(RecordFailedCheck);
-    const std::filesystem::path data = options.data.empty() ? m_temporary.Path() : absolute(options.data);
     engine::files().setPackageRoot(test::BuildDir().string());
-    engine::files().setWritableDirectory(data.string());
+    engine::files().setWritableDirectory(m_data.string());
 
-    if (options.updateUrl.empty()) StartServer(options.server, data / "server");
+    m_serverOptions.resources = test::BuildDir() / "res";
+    m_serverOptions.data = m_data / "server";
+    if (m_hasOwnServer) StartServer();
     std::string& updateUrl = tcore::GetLaunchSettings().updateUrl;
     updateUrl = m_server ? m_server->UpdateUrl() : options.updateUrl;
     if (!updateUrl.ends_with('/')) updateUrl += '/';
@@ -77,14 +82,24 @@ std::vector<std::string> GameRun::FailedChecks() const {
     return log.lines;
 }
 
-void GameRun::StartServer(server::Options options, const std::filesystem::path& data) {
-    options.resources = test::BuildDir() / "res";
-    options.data = data;
-    m_server = std::make_unique<server::Server>(options);
+void GameRun::StartServer() {
+    m_server = std::make_unique<server::Server>(m_serverOptions);
+    m_serverOptions.port = m_server->Port();
+}
+
+void GameRun::StopServer() {
+    m_server.reset();
+}
+
+void GameRun::RestartServer() {
+    m_server.reset();
+    StartServer();
 }
 
 void GameRun::Pump() {
-    if (m_server) return m_server->Pump();
+    if (m_server) m_server->Pump();
+    if (m_pump) m_pump();
+    if (m_hasOwnServer) return;
     const std::chrono::microseconds gameTime(m_clock.microseconds());
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(gameTime));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct RunOptions {
     std::chrono::hours later = {};
     /// For the run's own server; its folders are filled in.
     server::Options server = {};
+    /// Called after the run's own server is pumped, for what stands between it and the game.
+    std::function<void()> pump = {};
 };
 
 /// The real game from its boot, without a display, with a practice server and a driver to play it. The game's modules
@@ -39,17 +42,27 @@ public:
     ~GameRun();
 
     Driver& Player() { return m_driver; }
-    /// Only for a run that has its own.
+    /// Only for a run that has its own, and while it runs.
     server::Server& Server() { return *m_server; }
+    /// The run's own server goes, as if its process had ended.
+    void StopServer();
+    /// And comes back on the same update port, with the same accounts.
+    void RestartServer();
+    /// Where the game keeps its files, and its server in "server/".
+    const std::filesystem::path& DataFolder() const { return m_data; }
     /// One line for each check of the game that has failed so far.
     std::vector<std::string> FailedChecks() const;
 
 private:
-    void StartServer(server::Options options, const std::filesystem::path& data);
+    void StartServer();
     void Pump();
 
     test::TempDir m_temporary;
     test::SteppedClock m_clock;
+    std::filesystem::path m_data;
+    const bool m_hasOwnServer;
+    server::Options m_serverOptions;
+    std::function<void()> m_pump;
     std::unique_ptr<server::Server> m_server;
     std::optional<host::JavaStandIn> m_java;
     Driver m_driver;
