@@ -73,7 +73,9 @@ void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
     } else if (session->GetTag() == eSession_Battle) {
         core->KillTimer(this, kBattleSyncTimer);
         core->KillTimer(this, kSlowBattleSyncTimer);
-        if (GetBattle() || m_battleIsLoading) Reconnect(session);
+        // A battle that the match room named but whose information has not come yet is joined again too, since the
+        // room waits for that information behind its overlay.
+        if (m_battleId != 0 || m_battleIsLoading) Reconnect(session);
     }
 }
 

@@ -128,4 +128,15 @@ TEST_F(ConnectionsTest, ABattleLostWhileItLoadsIsResumedToo) {
     EXPECT_TRUE(ViewOf(kHostId));
 }
 
+TEST_F(ConnectionsTest, ABattleLostBeforeItsInformationIsJoinedAgain) {
+    g_game->SetBattleID(kBattleId);
+    m_server.Open(eSession_Battle);
+    m_server.Disconnect();
+    Frame();
+    m_server.Accept();
+    EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+    Start();
+    EXPECT_TRUE(ViewOf(kHostId));
+}
+
 }  // namespace
