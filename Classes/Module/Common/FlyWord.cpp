@@ -9,7 +9,8 @@ namespace {
 constexpr float kRiseSeconds = 0.5f;
 constexpr engine::Vec2 kRise{0, 70};
 constexpr engine::Color kOutlineColor{0x0B, 0x0F, 0x1E};
-constexpr float kOutlineWidth = 4;
+/// Wide enough that red numbers stay readable on a red tank, on lava and in the middle of a blast.
+constexpr float kOutlineWidth = 7;
 
 }  // namespace
 
