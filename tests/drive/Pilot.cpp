@@ -29,10 +29,6 @@ constexpr float kNearEnough = 20;
 
 constexpr std::string_view kStartButtons[] = {"pnl_guide_complete/btn_start", "pnl_guide/pnl_btn/btn_arrow_right",
                                               "btn_match"};
-constexpr std::string_view kContinueButtons[] = {"pnl_levelup/btn_confirm", "btn_continue",
-                                                 "btn_continue_to_reward",  "btn_continue_to_rank_teamwar",
-                                                 "btn_continue_to_rank",    "btn_continue_on_bossover",
-                                                 "btn_continue_to_enddata"};
 
 float Distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);

@@ -46,6 +46,12 @@ std::vector<IObject*> BattleObjects(int table);
 
 /// From a mode's start button through its guide, the team room and the match room into the battle of that scene.
 void GoToBattle(Driver& driver, std::string_view battleScene);
+/// The buttons that lead on from the end of a battle and from its result pages.
+inline constexpr std::string_view kContinueButtons[] = {"pnl_levelup/btn_confirm", "btn_continue",
+                                                        "btn_continue_to_reward",  "btn_continue_to_rank_teamwar",
+                                                        "btn_continue_to_rank",    "btn_continue_on_bossover",
+                                                        "btn_continue_to_enddata"};
+
 /// Whether the battle has ended and shows its way on.
 bool IsBattleOver();
 /// Continues through the result pages, however many there are, into the scene after them.

@@ -80,6 +80,9 @@ void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
 }
 
 void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID_GATE_INFO_PUSH& push) {
+    // Only the login server assigns a gate. Taken from another connection it would close that one and lead the game
+    // to an address that nobody chose.
+    if (session->GetTag() != eSession_Login) return;
     Wait("Network is connecting now");
     if (push.code() == ERROR_NO_ERROR) {
         g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
