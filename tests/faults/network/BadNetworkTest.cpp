@@ -82,7 +82,8 @@ public:
             return engine::wallClockMs() > fighting + kFightingMs || drive::IsBattleOver();
         });
         At(Step::Battle);
-        m_pilot.FightUntil("the end of the battle", [] { return BattleEnds() || drive::IsBattleOver(); });
+        m_pilot.FightUntil("the end of the battle",
+                           [] { return BattleEnds() || drive::IsBattleOver() || game::InScene("main"); });
         At(Step::Settlement);
         Finish();
     }
