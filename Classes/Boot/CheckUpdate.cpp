@@ -11,13 +11,6 @@
 
 namespace {
 
-struct VersionFile {
-    std::string host;
-    std::vector<oHostInfo> servers;
-    std::string version;
-    std::string storeUrl;
-};
-
 /// A member that is absent is the empty text; one of another type is nothing.
 std::optional<std::string> TextOrEmpty(const game::JsonNode& member) {
     return member.Exists() ? member.Text() : std::string();
@@ -30,6 +23,12 @@ std::optional<oHostInfo> ReadServer(const game::JsonNode& entry) {
     if (!entry.IsObject() || !name || !ip || !port) return std::nullopt;
     return oHostInfo{.name = *name, .ip = *ip, .port = tools::StringAsInt(port->c_str())};
 }
+
+void LeaveGame() {
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace
 
 std::optional<VersionFile> ReadVersionFile(const std::string& text) {
     const auto root = game::JsonNode::Parse(text);
@@ -47,12 +46,6 @@ std::optional<VersionFile> ReadVersionFile(const std::string& text) {
     }
     return file;
 }
-
-void LeaveGame() {
-    std::exit(EXIT_SUCCESS);
-}
-
-}  // namespace
 
 CheckUpdate* CheckUpdate::getInstance() {
     static CheckUpdate* const instance = new CheckUpdate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ struct oHostInfo {
     std::string ip = {};
     int port = 0;
 };
+
+/// What "version.json" says.
+struct VersionFile {
+    std::string host;
+    std::vector<oHostInfo> servers;
+    std::string version;
+    std::string storeUrl;
+};
+
+/// Nothing when the text is broken: without "ver", or with a member of the wrong type.
+std::optional<VersionFile> ReadVersionFile(const std::string& text);
 
 /// The first step of the boot: fetches "version.json", which names the web API's host and the game servers, and
 /// sends the player to the store when the installed version is not the current one. Main thread only.

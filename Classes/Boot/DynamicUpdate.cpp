@@ -15,19 +15,14 @@ namespace {
 
 constexpr float kRetryPauseSeconds = 0.1f;
 
-struct Manifest {
-    std::string version;
-    std::map<std::string, std::string> digests;
-};
-
-std::optional<Manifest> ReadManifest(const std::string& text) {
+std::optional<UpdateManifest> ReadManifest(const std::string& text) {
     const auto root = game::JsonNode::Parse(text);
     const game::JsonNode version = root["version"];
     const game::JsonNode digests = root["md5"];
     if (!root.IsObject() || (version.Exists() && !version.Text()) || (digests.Exists() && !digests.IsObject())) {
         return std::nullopt;
     }
-    Manifest manifest{.version = version.Text().value_or(""), .digests = {}};
+    UpdateManifest manifest{.version = version.Text().value_or(""), .digests = {}};
     for (const auto& [name, value] : digests.Members()) {
         const auto digest = value.Text();
         if (!digest) return std::nullopt;
@@ -36,7 +31,7 @@ std::optional<Manifest> ReadManifest(const std::string& text) {
     return manifest;
 }
 
-bool StaysInsideWritableDirectory(const Manifest& manifest) {
+bool StaysInsideWritableDirectory(const UpdateManifest& manifest) {
     const auto isFileInside = [](const auto& entry) {
         const std::string& name = entry.first;
         return name.starts_with('/') && !name.ends_with('/') && engine::staysInsideFolder(name.substr(1));
@@ -63,6 +58,11 @@ void AfterRetryPause(std::function<void()> retry) {
 
 }  // namespace
 
+std::optional<UpdateManifest> ReadUpdateManifest(const std::string& text) {
+    auto manifest = ReadManifest(text);
+    return manifest && StaysInsideWritableDirectory(*manifest) ? manifest : std::nullopt;
+}
+
 DynamicUpdate* DynamicUpdate::getInstance() {
     static DynamicUpdate* const instance = new DynamicUpdate();
     return instance;
@@ -85,8 +85,8 @@ void DynamicUpdate::dynamicUpdateResource(const char* fileBase, const char* mani
 }
 
 void DynamicUpdate::OnManifest(const engine::HttpResponse& response) {
-    auto manifest = response.succeeded() ? ReadManifest(response.body) : std::nullopt;
-    if (!manifest || !StaysInsideWritableDirectory(*manifest)) return m_result(eUpdate_ManifestError);
+    auto manifest = response.succeeded() ? ReadUpdateManifest(response.body) : std::nullopt;
+    if (!manifest) return m_result(eUpdate_ManifestError);
 
     m_manifestBytes = response.body;
     m_fileBase.append("/").append(engine::escapeUrlPath(manifest->version));

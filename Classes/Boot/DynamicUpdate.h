@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,15 @@ enum eUpdateError {
     eUpdate_DownloadError = 4,
     eUpdate_SaveError = 5,
 };
+
+/// What "md5file.json" says: the folder of the files' version, and their digests by name ("/res/config/tank.xml").
+struct UpdateManifest {
+    std::string version;
+    std::map<std::string, std::string> digests;
+};
+
+/// Nothing when the text is broken, or names a folder or a file that would lie outside the writable directory.
+std::optional<UpdateManifest> ReadUpdateManifest(const std::string& text);
 
 /// Brings the files of the writable directory up to the server's manifest, by downloading those whose digest differs
 /// from the one in the manifest of the last complete update. Main thread only.

@@ -205,4 +205,8 @@ Ref<Node> loadLayout(const std::string& path) {
     return root ? parseOrRefuse(path, [&] { return build(*root); }).value_or(nullptr) : nullptr;
 }
 
+Ref<Node> layoutFromText(const std::string& file, const std::string& text) {
+    return parseOrRefuse(file, [&] { return build(LayoutElement::parse(text)); }).value_or(nullptr);
+}
+
 }  // namespace engine
