@@ -24,8 +24,9 @@ constexpr const char* kScene = "login";
 
 enum Request { kLogin = 2, kQuickLogin = 3, kCreatePlayer = 4 };
 
+constexpr int kAccountExisted = 4;
 constexpr Refusal kCreatePlayerRefusals[] = {kTokenError,
-                                             {4, "Account existed"},
+                                             {kAccountExisted, "Account existed"},
                                              {5, "Name existed"},
                                              {34, "This name is against the rules, please input again"},
                                              {44, "Name too long"}};
@@ -260,6 +261,8 @@ void UILogin::OnQuickLoginReply(const Reply& reply) {
 }
 
 void UILogin::OnPlayerCreated(const Reply& reply) {
+    // A repeated request finds the player that the first one made, whose reply was lost: he is fetched by logging in.
+    if (reply.Code() == kAccountExisted) return LoginWith(m_platform, m_code);
     if (!reply.Succeeded()) return ShowRefusal("Create a user", kCreatePlayerRefusals, reply);
     const auto created = ReadPlayer(reply.Value());
     if (!created) return;

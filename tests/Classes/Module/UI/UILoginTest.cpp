@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr char kLogin[] = "/tank/account/login";
 constexpr char kQuickLogin[] = "/tank/account/quicklogin";
@@ -75,6 +76,18 @@ TEST_F(Login, ANewAccountMustGiveANameThatTheServerTakes) {
     Press("btn_confirm");
     EXPECT_THAT(m_web->Posts(kCreatePlayer), ElementsAre("account=5000000000&token=secret&name=Ironside"));
     EXPECT_TRUE(Shows("Name existed"));
+}
+
+TEST_F(Login, APlayerWhoseCreationWasAnsweredTooLateIsFetchedByLoggingIn) {
+    Press("btn_tourist_login");
+    m_web->Refuse(kCreatePlayer, 4);
+    Tap("pnl_name_input");
+    engine::input().typeText("Ironside");
+    m_web->Answer(kQuickLogin, R"({"res": "1", "account": "5000000000", "token": "secret"})");
+    Press("btn_confirm");
+    EXPECT_FALSE(Shows("Account existed"));
+    EXPECT_THAT(m_web->Posts(kLogin), SizeIs(2));
+    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
 }
 
 TEST_F(Login, AProviderThatAnswersLateDoesNotSwapTheAccount) {

@@ -206,4 +206,15 @@ TEST_F(FriendScreens, ABoughtHeadBoardIsPaidForAndPutOn) {
     EXPECT_THAT(m_web->Posts(kBuyBoard), SizeIs(1));
 }
 
+TEST_F(FriendScreens, AHeadBoardThatNoTableKnowsIsNotPutOn) {
+    g_uifriend->init_head_board(game::CurrentLayer());
+    Frame();
+    for (const char* answer : {R"("no board")", R"("99999")", R"(7)"}) {
+        m_web->Answer(kUseBoard, answer);
+        g_core->PushEvent(EVENT_REQUEST_USE_HEAD_BOARD, 1);
+        Settle();
+        EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 1) << answer;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,141 @@
+#include "tests/faults/web/WebRelay.h"
+
+#include <httplib.h>
+#include <json/json.h>
+
+#include <stdexcept>
+
+namespace faults {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kWebApi = "/tank/";
+constexpr const char* kVersionFile = "/version.json";
+/// What the server's reply says when it cannot be reached.
+constexpr int kBadGateway = 502;
+
+std::string Origin(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    return url;
+}
+
+std::optional<Json::Value> ParseJson(const std::string& text) {
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value document;
+    if (!reader->parse(text.data(), text.data() + text.size(), &document, nullptr)) return std::nullopt;
+    return document;
+}
+
+}  // namespace
+
+WebRelay::WebRelay(std::string upstream) : m_upstream(Origin(std::move(upstream))), m_listener(new httplib::Server) {
+    const auto relay = [this](const httplib::Request& request, httplib::Response& response) {
+        Relay(request, response);
+    };
+    m_listener->Get(".*", relay);
+    m_listener->Post(".*", relay);
+    m_port = m_listener->bind_to_any_port(kLoopback);
+    if (m_port <= 0) throw std::runtime_error("the web relay cannot listen");
+    m_thread = std::thread([this] { m_listener->listen_after_bind(); });
+}
+
+WebRelay::~WebRelay() {
+    m_listener->stop();
+    m_thread.join();
+}
+
+std::string WebRelay::UpdateUrl() const {
+    return "http://" + std::string(kLoopback) + ":" + std::to_string(m_port) + "/";
+}
+
+void WebRelay::Spoil(const std::string& path, const Mutation& mutation) {
+    const std::lock_guard lock(m_mutex);
+    m_spoiler.emplace(path, mutation);
+    m_spoiled = false;
+}
+
+bool WebRelay::Spoiled() const {
+    const std::lock_guard lock(m_mutex);
+    return m_spoiled;
+}
+
+void WebRelay::Behave() {
+    const std::lock_guard lock(m_mutex);
+    m_spoiler.reset();
+}
+
+std::vector<std::string> WebRelay::Requests() const {
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::optional<std::string> WebRelay::GoodReply(const std::string& path) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_goodReplies.find(path);
+    if (found == m_goodReplies.end()) return std::nullopt;
+    return found->second;
+}
+
+std::set<std::string> WebRelay::Tokens() const {
+    const std::lock_guard lock(m_mutex);
+    return m_tokens;
+}
+
+void WebRelay::Relay(const httplib::Request& request, httplib::Response& response) {
+    httplib::Client server(m_upstream);
+    const std::string contentType = request.get_header_value("Content-Type");
+    const httplib::Result result = request.method == "POST"
+                                       ? server.Post(request.target.c_str(), request.body, contentType.c_str())
+                                       : server.Get(request.target.c_str());
+    const int status = result ? result->status : kBadGateway;
+    std::string body = result ? result->body : std::string();
+    if (request.path == kVersionFile && status == 200) body = Localise(body);
+    Note(request.path, status, body);
+
+    std::optional<Mutation> mutation;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_spoiler && m_spoiler->first == request.path) {
+            mutation = m_spoiler->second;
+            m_spoiler.reset();
+            m_spoiled = true;
+        }
+    }
+    Answer answer = mutation ? Apply(*mutation, body) : Answer{.status = status, .body = body};
+    if (answer.hangUp) {
+        // Promises a body and sends none, so the connection ends with no reply.
+        response.set_content_provider(1, "application/json",
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    response.status = answer.status;
+    response.set_content(answer.body, result ? result->get_header_value("Content-Type") : "text/plain");
+}
+
+void WebRelay::Note(const std::string& path, int status, const std::string& body) {
+    const bool webApi = path.starts_with(kWebApi);
+    const std::lock_guard lock(m_mutex);
+    m_requests.push_back(path);
+    if (status != 200) return;
+    m_goodReplies[path] = body;
+    if (!webApi) return;
+    const std::optional<Json::Value> reply = ParseJson(body);
+    if (!reply || !reply->isObject() || !(*reply)["value"].isObject()) return;
+    for (const char* key : {"login_token", "token"}) {
+        const Json::Value& token = (*reply)["value"][key];
+        if (token.isString() && !token.asString().empty()) m_tokens.insert(token.asString());
+    }
+}
+
+std::string WebRelay::Localise(const std::string& versionFile) const {
+    std::optional<Json::Value> document = ParseJson(versionFile);
+    if (!document || !document->isObject()) return versionFile;
+    (*document)["host"] = Origin(UpdateUrl());
+    if (document->isMember("mainsite")) (*document)["mainsite"] = UpdateUrl();
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, *document);
+}
+
+}  // namespace faults

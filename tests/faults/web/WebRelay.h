@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/faults/web/Mutations.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace faults {
+
+/// An HTTP relay on loopback in front of the practice server's web address. It tells the game, in "version.json",
+/// that the web API is here too, and spoils the next reply to a path when told to. It answers on a thread of its own.
+class WebRelay {
+public:
+    /// `upstream` is the server's update address, such as "http://127.0.0.1:8080/".
+    explicit WebRelay(std::string upstream);
+    ~WebRelay();
+    WebRelay(const WebRelay&) = delete;
+    WebRelay& operator=(const WebRelay&) = delete;
+
+    /// The update address to give the game in place of the server's. Ends in "/".
+    std::string UpdateUrl() const;
+
+    /// The next reply to `path` ("/tank/mail/getmail", "/version.json") is spoiled; the rest pass as they are.
+    void Spoil(const std::string& path, const Mutation& mutation);
+    /// Whether the reply that was to be spoiled has gone out.
+    bool Spoiled() const;
+    /// Nothing more is spoiled.
+    void Behave();
+
+    /// The path of every request so far, in order.
+    std::vector<std::string> Requests() const;
+    /// The last good reply to that path.
+    std::optional<std::string> GoodReply(const std::string& path) const;
+    /// Each login and session token that went to the game.
+    std::set<std::string> Tokens() const;
+
+private:
+    void Relay(const httplib::Request& request, httplib::Response& response);
+    void Note(const std::string& path, int status, const std::string& body);
+    std::string Localise(const std::string& versionFile) const;
+
+    std::string m_upstream;
+    std::unique_ptr<httplib::Server> m_listener;
+    int m_port = 0;
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    std::optional<std::pair<std::string, Mutation>> m_spoiler;
+    bool m_spoiled = false;
+    std::vector<std::string> m_requests;
+    std::map<std::string, std::string> m_goodReplies;
+    std::set<std::string> m_tokens;
+};
+
+}  // namespace faults
