@@ -336,7 +336,7 @@ std::vector<HostileBody> MakeBodies(const Message& original, bool eachField) {
 
 std::vector<HostileBody> HostileBodies(const Message& original, bool eachField) {
     // Invalid UTF-8 is meant; the library need not say so each time.
-    const google::protobuf::LogHandler* log = google::protobuf::SetLogHandler(nullptr);
+    google::protobuf::LogHandler* const log = google::protobuf::SetLogHandler(nullptr);
     std::vector<HostileBody> bodies = MakeBodies(original, eachField);
     google::protobuf::SetLogHandler(log);
     return bodies;

@@ -53,6 +53,27 @@ TEST_F(ConnectionsTest, TheLoginServerIsAskedUntilItNamesAGate) {
     EXPECT_TRUE(Shows("OnSFPID_LOGIN_AWS err"));
 }
 
+TEST_F(ConnectionsTest, OnlyTheLoginServerAssignsAGate) {
+    ISession* gate = m_gate.Open(eSession_Gate);
+    AnswerLogin(m_gate);
+    ISession* battle = m_server.Open(eSession_Battle);
+    oSFPID_GATE_INFO_PUSH push;
+    push.set_code(ERROR_NO_ERROR);
+    push.mutable_info()->set_ip(m_login.kHost);
+    push.mutable_info()->set_port(m_login.Port());
+    m_gate.Send(SFPID_GATE_INFO_PUSH, push);
+    push.set_code(ERROR_NO_GATE_EXISTS);
+    m_server.Send(SFPID_GATE_INFO_PUSH, push);
+    Run(300);
+
+    EXPECT_FALSE(m_gate.ClosedByGame());
+    EXPECT_FALSE(m_server.ClosedByGame());
+    EXPECT_EQ(g_connection->QuerySession(eSession_Gate), gate);
+    EXPECT_EQ(g_connection->QuerySession(eSession_Battle), battle);
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Login));
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
 TEST_F(ConnectionsTest, EachConnectionKeepsItsClockInStep) {
     m_gate.Open(eSession_Gate);
     AnswerLogin(m_gate);
