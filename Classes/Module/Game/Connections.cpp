@@ -76,6 +76,9 @@ void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
         // A battle that the match room named but whose information has not come yet is joined again too, since the
         // room waits for that information behind its overlay.
         if (m_battleId != 0 || m_battleIsLoading) Reconnect(session);
+    } else if (session->GetTag() == eSession_Login) {
+        // Lost before it named a gate: without one the game could never reach a team or a battle.
+        Reconnect(session);
     }
 }
 
@@ -89,6 +92,7 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     } else {
         ConnectLoginServer();
     }
+    session->client_closed = 1;
     session->Close();
 }
 

@@ -53,6 +53,26 @@ TEST_F(ConnectionsTest, TheLoginServerIsAskedUntilItNamesAGate) {
     EXPECT_TRUE(Shows("OnSFPID_LOGIN_AWS err"));
 }
 
+TEST_F(ConnectionsTest, ALoginConnectionLostBeforeItNamesAGateIsOpenedAgain) {
+    m_login.Open(eSession_Login);
+    m_login.Disconnect();
+    m_login.Accept();
+    ASSERT_TRUE(RunUntil([] { return g_connection->QuerySession(eSession_Login); }));
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+
+    oSFPID_GATE_INFO_PUSH push;
+    push.set_code(ERROR_NO_ERROR);
+    push.mutable_info()->set_ip(m_gate.kHost);
+    push.mutable_info()->set_port(m_gate.Port());
+    m_login.Send(SFPID_GATE_INFO_PUSH, push);
+    m_gate.Accept();
+    AnswerLogin(m_gate);
+    // Closed by the game once it has named the gate, it stays closed.
+    Run(300);
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Login));
+    EXPECT_TRUE(g_connection->QuerySession(eSession_Gate));
+}
+
 TEST_F(ConnectionsTest, OnlyTheLoginServerAssignsAGate) {
     ISession* gate = m_gate.Open(eSession_Gate);
     AnswerLogin(m_gate);
