@@ -1,6 +1,7 @@
 #include "Module/UI/Common/Modes.h"
 
 #include "Module/Interface/IConnection.h"
+#include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/ITeach.h"
 #include "Module/Interface/IUI.h"
@@ -90,6 +91,16 @@ void RequestTeam(eMatchType type, const std::string& waitingText, int level) {
     request.set_plan_id(kFirstChipPlan);
     request.set_id(level);
     if (!SendAndWait(waitingText, CLIENT_CREATE_TEAM_REQ, request)) ShowNetworkWarning();
+}
+
+void ConnectBattle(long long matchId, const std::string& ip, int port) {
+    // The connection closes before the new one can report itself, and being closed by the game, is not joined again.
+    if (ISession* up = g_connection->QuerySession(eSession_Battle)) {
+        up->client_closed = 1;
+        up->Close();
+    }
+    g_game->SetBattleID(matchId);
+    g_connection->Connect(ip.c_str(), port, eSession_Battle);
 }
 
 void ShowExpeditionReset() {

@@ -6,7 +6,6 @@
 #include "Module/Interface/IActivity.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IConnection.h"
-#include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IGoogleSDK.h"
 #include "Module/Interface/IStoreManager.h"
@@ -118,8 +117,7 @@ void ResendReceipt() {
 
 void RejoinBattle(const oSERVER_CREATE_TEAM_AWS& answer) {
     CurrentLayer()->Loading("Matching");
-    g_game->SetBattleID(answer.match_id());
-    g_connection->Connect(answer.ip().c_str(), answer.port(), eSession_Battle);
+    ConnectBattle(answer.match_id(), answer.ip(), answer.port());
 }
 
 void RejoinTeam(const oSERVER_CREATE_TEAM_AWS& answer) {

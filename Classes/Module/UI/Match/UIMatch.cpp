@@ -4,7 +4,6 @@
 
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IConnection.h"
-#include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Modes.h"
 #include "Module/UI/Common/Money.h"
@@ -231,8 +230,7 @@ void UIMatch::OnSERVER_MATCH_GAME_AWS(tcore::ICore* core, ISession*, const oSERV
         m_matchRequested = false;
         ShowAlert("Warning", "Match error");
     } else if (answer.status() == success) {
-        g_game->SetBattleID(answer.match_id());
-        g_connection->Connect(answer.ip().c_str(), answer.port(), eSession_Battle);
+        ConnectBattle(answer.match_id(), answer.ip(), answer.port());
     } else if (answer.status() == match && InScene(kScene) && !(IsLeader() && m_matchRequested)) {
         CurrentLayer()->Loading("Matching");
     }

@@ -104,6 +104,28 @@ TEST_F(Lobby, APlayerWhoIsStillInABattleIsTakenBackToIt) {
     EXPECT_TRUE(game::CurrentLayer()->IsLoading());
 }
 
+// As after the gate was lost in the match room, while the battle's own connection stayed up.
+TEST_F(Lobby, ABattleThatIsStillConnectedIsJoinedOnNoMoreThanOneConnection) {
+    test::FakeGameServer gate(*this);
+    test::FakeGameServer battle(*this);
+    gate.Open(eSession_Gate);
+    const ISession* first = battle.Open(eSession_Battle);
+    oSERVER_CREATE_TEAM_AWS answer;
+    answer.set_code(ERROR_IN_BATTLE);
+    answer.set_ip(test::FakeGameServer::kHost);
+    answer.set_port(battle.Port());
+    gate.Send(SERVER_CREATE_TEAM_AWS, answer);
+    EXPECT_TRUE(battle.ClosedByGame());
+
+    battle.Accept();
+    const ISession* second = g_connection->QuerySession(eSession_Battle);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    battle.Expect<oCFPID_LOGIN_REQ>(CFPID_LOGIN_REQ);
+    Run(300);
+    EXPECT_EQ(g_connection->QuerySession(eSession_Battle), second);
+}
+
 TEST_F(Lobby, RefusalsAreExplained) {
     m_web->Answer(kTasks, kTaskState);
     m_web->Answer("/tank/sign/getsigninfo", R"({"count": "0", "check": "0"})");
