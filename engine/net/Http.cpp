@@ -11,6 +11,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/MainThread.h"
+#include "engine/net/Url.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,10 @@ public:
     Transfer(HttpRequest request, HttpClient::Completion done)
         : m_request(std::move(request)), m_done(std::move(done)) {}
 
-    /// The handle to run, or null when there is no memory for one.
+    /// The handle to run, or null when there is no memory for one. An address that is not plainly http or https is
+    /// not guessed at: from a server's text, a bare word would otherwise become a name looked up in the network.
     CURL* open() {
+        if (!isWebUrl(m_request.url)) return nullptr;
         m_handle.reset(curl_easy_init());
         if (!m_handle) return nullptr;
         const long timeout = static_cast<long>(m_request.timeout.count());

@@ -66,6 +66,7 @@ TEST_F(HttpClient, ReportsTheStatusOrThatThereWasNoAnswer) {
         {m_url + "/moved?to=/status/200", 200},
         {m_url + "/moved?to=file:///etc/passwd", HttpResponse::kNoAnswer},
         {"file:///etc/passwd", HttpResponse::kNoAnswer},
+        {m_url.substr(m_url.find("127.")) + "/status/200", HttpResponse::kNoAnswer},
         {"http://127.0.0.1:1/", HttpResponse::kNoAnswer},
         {"", HttpResponse::kNoAnswer},
     };

@@ -128,6 +128,20 @@ TEST_F(FriendScreens, RequestsAreAskedOneAtATime) {
     EXPECT_TRUE(Shows("Friend 6Deliver"));
 }
 
+TEST_F(FriendScreens, APlayerWhoAsksAgainIsAskedAboutOnce) {
+    PushRequests({4, 4, 5});
+    PushRequests({5, 4});
+    for (const char* asked : {"Friend 4Deliver", "Friend 5Deliver"}) {
+        EXPECT_TRUE(Shows(asked));
+        Press("btn_no");
+    }
+    EXPECT_FALSE(Shows("Deliver to you a request for friends"));
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ), SizeIs(2));
+
+    PushRequests({4});
+    EXPECT_TRUE(Shows("Friend 4Deliver")) << "a new request after the answer is asked again";
+}
+
 TEST_F(FriendScreens, RefusedFriendshipsAreExplained) {
     for (const auto& [id, words] : {std::pair{kOwnId, "Unable to add oneself"}, {2LL, "Added"}}) {
         g_core->PushEvent(EVENT_ADD_FRIEND, id);
