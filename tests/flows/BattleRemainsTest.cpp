@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -30,6 +32,7 @@ using testing::IsEmpty;
 
 constexpr int kTutorialLevel = 101;
 constexpr int kBattleSeconds = 45;
+constexpr int kBattlesInARow = 3;
 
 /// Where a timer was started, from the game's own folders down.
 std::string Source(std::string_view file, int line) {
@@ -105,12 +108,26 @@ struct Busyness {
     bool All() const { return bullets && buffs && skillEffects; }
 };
 
-/// Drives to the nearest pick-up until somebody has taken it.
-void TakeAPickUp(drive::Pilot& pilot, Driver& player) {
+const IObject* NearestPickUp() {
+    const engine::Vec2 here = game::PositionOf(game::Host());
+    const auto distance = [here](const IObject* item) {
+        const engine::Vec2 there = game::PositionOf(item);
+        return std::hypot(there.x - here.x, there.y - here.y);
+    };
+    return std::ranges::min(drive::BattleObjects(dc::battle::kPropTable), {}, distance);
+}
+
+/// Drives to the nearest pick-up until somebody has taken it. One across the map may cost the whole battle, since the
+/// pilot does not fight on the way.
+void TakeAPickUp(drive::Pilot& pilot, Driver& player, Busyness& busy) {
     player.Until("a pick-up", [] { return !drive::BattleObjects(dc::battle::kPropTable).empty(); });
-    const IObject* item = drive::BattleObjects(dc::battle::kPropTable).front();
+    const IObject* item = NearestPickUp();
     const long long id = item->GetID();
-    pilot.DriveUntil("the pick-up taken", game::PositionOf(item), [id] { return !g_dccenter->FindObject(id); });
+    pilot.DriveUntil("the pick-up taken", game::PositionOf(item), [&busy, id] {
+        busy.Note();
+        return !g_dccenter->FindObject(id) || IsBattleOver();
+    });
+    EXPECT_FALSE(IsBattleOver()) << "the battle ended before the pick-up was taken";
 }
 
 /// Plays a battle to its end in the way of a ranked one, and returns to the lobby.
@@ -119,8 +136,8 @@ void PlayARankedBattle(Driver& player) {
     player.Tap("btn_alone_war");
     drive::GoToBattle(player, "chaoswar");
     player.Limit(60s);
-    TakeAPickUp(pilot, player);
     Busyness busy;
+    TakeAPickUp(pilot, player, busy);
     pilot.FightUntil("the end of the battle", [&busy] {
         busy.Note();
         return IsBattleOver();
@@ -133,13 +150,13 @@ void PlayARankedBattle(Driver& player) {
     player.Wait(1s);
 }
 
-/// Two battles that end alike, after each of which nothing of a battle may be left, nor may the second find
-/// anything of the first.
-void PlayTwoBattles(Driver& player, const std::function<void(Driver&)>& play) {
+/// Battles in a row that end alike, after each of which nothing of a battle may be left, nor may a later one find
+/// anything of those before.
+void PlayBattlesInARow(Driver& player, const std::function<void(Driver&)>& play) {
     drive::SettleLobby(player);
     player.Wait(1s);
     const Remains before = Remains::Now();
-    for (int battle = 1; battle <= 2; ++battle) {
+    for (int battle = 1; battle <= kBattlesInARow; ++battle) {
         play(player);
         SCOPED_TRACE("after battle " + std::to_string(battle));
         ExpectNothingLeftSince(before);
@@ -161,14 +178,14 @@ protected:
 };
 
 TEST_F(BattleRemainsFlow, ARankedBattleThatEndsLeavesNothing) {
-    Play([](Driver& player) { PlayTwoBattles(player, PlayARankedBattle); });
+    Play([](Driver& player) { PlayBattlesInARow(player, PlayARankedBattle); });
 }
 
 TEST_F(BattleRemainsFlow, ASettlementWithoutAnEndLeavesNothing) {
     Play([](Driver& player) {
         // As a server would that settles the battle without saying first that it has ended.
         g_connection->UnRegister(SERVER_GAME_END_PUSH);
-        PlayTwoBattles(player, PlayARankedBattle);
+        PlayBattlesInARow(player, PlayARankedBattle);
     });
 }
 
@@ -205,7 +222,7 @@ TEST_F(BattleRemainsFlow, AStoryLevelThatIsQuitLeavesNothing) {
         accounts.ForEach([&player](const server::Account& account) { player = account.id; });
         ASSERT_TRUE(accounts.Update(player, [](server::Account& account) { account.storyStars[kTutorialLevel] = 3; }));
     }
-    Play([](Driver& player) { PlayTwoBattles(player, QuitAStoryLevel); });
+    Play([](Driver& player) { PlayBattlesInARow(player, QuitAStoryLevel); });
 }
 
 }  // namespace

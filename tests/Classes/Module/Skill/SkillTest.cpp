@@ -1,6 +1,8 @@
+#include "Core/timer/TimerMgr.h"
 #include "Module/Interface/IComponent.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/Interface/ISkill.h"
 #include "engine/input/Input.h"
 #include "tests/Classes/support/BattleShow.h"
 #include "tests/Classes/support/BattleTest.h"
@@ -63,6 +65,16 @@ protected:
         answer.set_energy(75);
         Put(answer.mutable_tank_position(), PositionOf(caster));
         return answer;
+    }
+
+    /// The ids of the skill module's timers that have not ended.
+    static std::vector<int> SkillTimers() {
+        const auto* skill = dynamic_cast<const tcore::ITimer*>(g_skill);
+        std::vector<int> ids;
+        for (const auto& started : static_cast<const tcore::TimerMgr*>(tcore::TimerMgr::GetInstance())->LiveTimers()) {
+            if (started.identity.owner == skill) ids.push_back(started.identity.id);
+        }
+        return ids;
     }
 
     static const engine::Node& CancelNode() {
@@ -181,6 +193,30 @@ TEST_F(SkillTest, AnothersCastShowsItsViewsForTheirTimeAndMayCarryIt) {
     Run(650);
     EXPECT_THAT(EffectsOnMap(), IsEmpty());
     EXPECT_THAT(EffectsOn(ViewOf(kHostId)), IsEmpty());
+}
+
+TEST_F(SkillTest, EffectsAndGunLocksEndWithTheBattleRatherThanWithTheirTime) {
+    StartWithEnemyAt({1900, 1900});
+    m_server.Send(SERVER_CAST_SKILL_AWS, Answer(kHostId, kVolley));
+    oSERVER_CAST_SKILL_AWS blink = Answer(kEnemy, kBlink);
+    Put(blink.mutable_position(), {1900, 1900});
+    m_server.Send(SERVER_CAST_SKILL_AWS, blink);
+    oSERVER_CAST_SKILL_AWS snare = Answer(kEnemy, kSnare);
+    snare.add_recver(kHostId);
+    m_server.Send(SERVER_CAST_SKILL_AWS, snare);
+    std::vector<engine::Ref<engine::Node>> effects;
+    const engine::Node* parents[] = {game::CurrentMap(), ViewOf(kHostId), ViewOf(kEnemy)};
+    for (const engine::Node* parent : parents) {
+        for (const auto& child : parent->children()) {
+            if (dynamic_cast<ISpine*>(child.get())) effects.push_back(child);
+        }
+    }
+    ASSERT_THAT(effects, SizeIs(3));
+    ASSERT_THAT(SkillTimers(), testing::Contains(26));
+
+    m_server.Send(SERVER_GAME_END_PUSH, oSERVER_GAME_END_PUSH());
+    EXPECT_THAT(SkillTimers(), IsEmpty());
+    for (const auto& effect : effects) EXPECT_FALSE(effect->parent());
 }
 
 }  // namespace
