@@ -106,6 +106,20 @@ TEST_F(BattleEndTest, ASettlementWithoutAnEndLeavesNoStateForTheNextBattle) {
     EXPECT_EQ(PositionOf(kEnemy), engine::Vec2(1300, 1000));
 }
 
+TEST_F(BattleEndTest, ASettlementWithoutAnEndEndsTheBattleOnceAndASecondChangesNothing) {
+    StartBusyBattle();
+    Watch({EVENT_BATTLE_OVER, EVENT_PLAYER_RELEASE, EVENT_HOST_PLAYER_RELEASE, EVENT_WAR_END});
+    g_core->PushEvent(EVENT_SETTLEMENT_OVER);
+    EXPECT_THAT(TakeEvents(), ElementsAre(EVENT_BATTLE_OVER, EVENT_PLAYER_RELEASE, EVENT_HOST_PLAYER_RELEASE,
+                                          EVENT_PLAYER_RELEASE, EVENT_WAR_END));
+    ExpectNothingLeft();
+    EXPECT_EQ(m_survivalReports, 1);
+
+    g_core->PushEvent(EVENT_SETTLEMENT_OVER);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(m_survivalReports, 1);
+}
+
 TEST_F(BattleEndTest, ABattleThatIsLeftLeavesNoObjectsAndNoNodes) {
     std::vector<int> nodes;
     for (int round = 0; round < 2; ++round) {
@@ -120,6 +134,24 @@ TEST_F(BattleEndTest, ABattleThatIsLeftLeavesNoObjectsAndNoNodes) {
     }
     // The first battle builds what is kept for all, such as the aim marker.
     EXPECT_EQ(nodes[1], nodes[0]);
+}
+
+TEST_F(BattleEndTest, ALeftBattleEndsItsConnectionAndClockButAResumedOneKeepsThem) {
+    const auto syncs = [this] {
+        Run(1100);
+        return m_server.TakeAll<oCFPID_TICK_SYNC_REQ>(CFPID_TICK_SYNC_REQ);
+    };
+    StartBusyBattle();
+    m_server.Disconnect();
+    m_server.Accept();
+    Start({kHostSetup});
+    EXPECT_FALSE(m_server.ClosedByGame()) << "the scene that made way for the resumed battle closed its connection";
+    EXPECT_THAT(syncs(), testing::Not(IsEmpty()));
+
+    Leave();
+    EXPECT_TRUE(m_server.ClosedByGame());
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Battle));
+    EXPECT_THAT(syncs(), IsEmpty());
 }
 
 TEST_F(BattleEndTest, ABattleThatIsAlreadyOverLeadsToTheLobby) {
