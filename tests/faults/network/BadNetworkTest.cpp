@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
@@ -18,7 +20,8 @@
 
 // The whole road of a game, from the boot through a chaos battle back to the lobby, over a slow network that
 // passes bytes on in dribbles, and with a connection cut or the servers restarted at one step of it. Whatever
-// happens, the game must come back to a lobby that can be played from, with no failed check.
+// happens, the game must come back to a lobby that can be played from, with no failed check, no token in its files
+// and nothing written outside its data folder.
 
 namespace {
 
@@ -28,9 +31,10 @@ using faults::Proxy;
 /// The places on the road where trouble strikes.
 enum class Step { Login, Lobby, TeamRoom, Matching, Loading, Battle, Settlement };
 /// What goes wrong there.
-enum class Trouble { None, CutGate, CutBattle, Restart };
+enum class Trouble { None, CutLogin, CutGate, CutBattle, Restart };
 
-constexpr int kBattleSeconds = 25;
+/// Long enough for a few seconds of fighting, and for a connection that was cut in them to come back in time.
+constexpr int kBattleSeconds = 15;
 /// Long enough for a gate or a battle connection to be retried a good many times.
 constexpr std::chrono::milliseconds kServersAway = 2s;
 
@@ -40,7 +44,7 @@ std::string NameOf(Step step) {
 }
 
 std::string NameOf(Trouble trouble) {
-    constexpr const char* kNames[] = {"None", "CutGate", "CutBattle", "Restart"};
+    constexpr const char* kNames[] = {"None", "CutLogin", "CutGate", "CutBattle", "Restart"};
     return kNames[static_cast<int>(trouble)];
 }
 
@@ -54,6 +58,54 @@ bool BattleEnds() {
     return battle && engine::wallClockMs() >= battle->GetAttrInt64(dc::battle::end_time);
 }
 
+/// Where a game could write beside its data folder: a home, a temporary folder and a working directory of the run's
+/// own, and the resources that it reads. The run's data folder is made in that temporary folder.
+class Surroundings {
+public:
+    Surroundings() {
+        for (const char* folder : {"home", "tmp", "work"}) std::filesystem::create_directory(m_root.Path() / folder);
+        setenv("HOME", (m_root.Path() / "home").c_str(), true);
+        setenv("TMPDIR", (m_root.Path() / "tmp").c_str(), true);
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            unsetenv(variable);
+        }
+        std::filesystem::current_path(m_root.Path() / "work");
+        m_resources = Resources();
+    }
+
+    /// What has been made or changed there, outside the data folder.
+    std::vector<std::string> Written(const std::filesystem::path& dataFolder) const {
+        std::vector<std::string> written;
+        auto entry = std::filesystem::recursive_directory_iterator(m_root.Path());
+        for (; entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+            if (entry->path() == dataFolder) {
+                entry.disable_recursion_pending();
+            } else if (entry.depth() > 0 || !entry->is_directory()) {
+                written.push_back(entry->path().string());
+            }
+        }
+        for (const auto& [path, stamp] : Resources()) {
+            const auto before = m_resources.find(path);
+            if (before == m_resources.end() || before->second != stamp) written.push_back(path);
+        }
+        return written;
+    }
+
+private:
+    using Stamps = std::map<std::string, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
+
+    static Stamps Resources() {
+        Stamps stamps;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(test::BuildDir() / "res")) {
+            if (entry.is_regular_file()) stamps[entry.path().string()] = {entry.last_write_time(), entry.file_size()};
+        }
+        return stamps;
+    }
+
+    test::TempDir m_root;
+    Stamps m_resources;
+};
+
 class Road {
 public:
     explicit Road(std::optional<std::pair<Step, Trouble>> trouble)
@@ -64,7 +116,9 @@ public:
 
     /// The whole road, with the trouble where it belongs.
     void Travel() {
-        At(Step::Login, [] { return Connected(eSession_Gate); });
+        // The login connection is up only until it has named the gate.
+        At(Step::Login,
+           [this] { return Connected(m_trouble->second == Trouble::CutLogin ? eSession_Login : eSession_Gate); });
         drive::LogIn(m_player);
         At(Step::Lobby);
 
@@ -88,7 +142,10 @@ public:
         Finish();
     }
 
+    /// Whether the trouble came where it belonged; a road without one is always true.
+    bool TroubleStruck() const { return !m_trouble || m_struck; }
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
+    std::vector<std::string> WrittenOutside() const { return m_surroundings.Written(m_run.DataFolder()); }
 
     /// Files of the game and its server that hold the session token as it stands.
     std::vector<std::string> FilesWithToken() const {
@@ -135,8 +192,10 @@ private:
     }
 
     void Strike() {
+        m_struck = true;
         switch (m_trouble->second) {
             case Trouble::None: break;
+            case Trouble::CutLogin: m_proxy.Cut(Proxy::kLogin); break;
             case Trouble::CutGate: m_proxy.Cut(Proxy::kGate); break;
             case Trouble::CutBattle: m_proxy.Cut(Proxy::kBattle); break;
             case Trouble::Restart:
@@ -177,7 +236,9 @@ private:
 
     std::optional<std::pair<Step, Trouble>> m_trouble;
     std::function<bool()> m_strikes;
+    bool m_struck = false;
     std::optional<long long> m_serversBackMs;
+    Surroundings m_surroundings;
     Proxy m_proxy;
     drive::GameRun m_run;
     drive::Driver& m_player;
@@ -185,8 +246,10 @@ private:
 };
 
 void Expect(Road& road) {
+    EXPECT_TRUE(road.TroubleStruck());
     EXPECT_THAT(road.FailedChecks(), testing::IsEmpty());
     EXPECT_THAT(road.FilesWithToken(), testing::IsEmpty());
+    EXPECT_THAT(road.WrittenOutside(), testing::IsEmpty());
 }
 
 // What CI runs: the road once through the weather, and a sample of the troubles.
@@ -212,12 +275,14 @@ std::string CaseName(const testing::TestParamInfo<Troubles>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadNetwork, BadNetworkSample,
-                         testing::Values(Troubles{Step::TeamRoom, Trouble::CutGate},
+                         testing::Values(Troubles{Step::Login, Trouble::CutLogin},
+                                         Troubles{Step::TeamRoom, Trouble::CutGate},
                                          Troubles{Step::Battle, Trouble::CutBattle},
                                          Troubles{Step::Battle, Trouble::Restart}),
                          CaseName);
 
-// The long form: every trouble at every step. A battle connection exists only from the loading on.
+// The long form: every trouble at every step. A login connection exists only before the gate is named, a battle
+// connection only from the loading on.
 
 class EveryTrouble : public BadNetworkSample {};
 
@@ -230,7 +295,8 @@ TEST_P(EveryTrouble, TheGameComesBack) {
 std::vector<Troubles> AllTroubles() {
     std::vector<Troubles> all;
     for (int step = 0; step <= static_cast<int>(Step::Settlement); ++step) {
-        for (const Trouble trouble : {Trouble::CutGate, Trouble::CutBattle, Trouble::Restart}) {
+        for (const Trouble trouble : {Trouble::CutLogin, Trouble::CutGate, Trouble::CutBattle, Trouble::Restart}) {
+            if (trouble == Trouble::CutLogin && step != static_cast<int>(Step::Login)) continue;
             if (trouble == Trouble::CutBattle && step < static_cast<int>(Step::Loading)) continue;
             all.emplace_back(static_cast<Step>(step), trouble);
         }
