@@ -1,6 +1,8 @@
 #include "Module/Connection/Connection.h"
 
+#include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
+#include "Proto/ProtocolID.pb.h"
 #include "tests/Classes/support/FakeGameServer.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -10,6 +12,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 // Message 30004, whose field 1 is a player id.
 const std::string kEmpty = "\x06\0\0\0\x34\x75"s;
@@ -137,6 +140,47 @@ TEST_F(ConnectionTest, ReportsARefusedConnection) {
     g_connection->Connect(m_server.kHost, m_server.Port(), eSession_Login);
     ASSERT_TRUE(AwaitEvent("failed"));
     EXPECT_EQ(g_connection->QuerySession(eSession_Login), nullptr);
+}
+
+/// Receives nothing: it only finds out whether an id has a handler already.
+struct Probe : IConnection::IHandle {
+    void OnMessage(tcore::ICore*, ISession*, const void*, int) override {}
+};
+
+using Dispatch = test::GameTest;
+
+TEST_F(Dispatch, TheModulesHandleEachServerMessageThatTheyRead) {
+    const char* kHandled[] = {
+        // framework
+        "SFPID_GATE_INFO_PUSH", "SFPID_LOGIN_AWS", "SFPID_TICK_SYNC_AWS", "SFPID_STATE_MOVE_PUSH",
+        "SFPID_STATE_MOVE_CORRECT_PUSH", "SFPID_CHAT_AWS",
+        // teams and matching
+        "SERVER_MATCH_GAME_AWS", "SERVER_CREATE_TEAM_AWS", "SERVER_LEAVE_TEAM_AWS", "SERVER_LEAVE_TEAM_PUSH",
+        "SERVER_MATCH_REQUEST_FRIEND_AWS", "SERVER_MATCH_REQUEST_FRIEND_PUSH", "SERVER_MATCH_TEAM_INFO_PUSH",
+        "SERVER_MATCH_CANCEL_PUSH", "SERVER_MATCH_READY_PUSH", "SERVER_MATCH_READY_AWS", "SERVER_MATCH_CANCEL_AWS",
+        "SERVER_MATCH_RECV_FRIEND_AWS", "SERVER_REQUEST_FRIEND_STATUS_AWS", "SERVER_MATCH_LEADER_READY_PUSH",
+        "SERVER_MATCH_TEAM_ADD_PUSH", "SERVER_REQUEST_NEARBY_FRIENDS_AWS",
+        // battle
+        "SERVER_GAME_INFO", "SERVER_GAME_END_PUSH", "SERVER_GAME_ALREADY_OVER", "SERVER_GAME_SETTLEMENT",
+        "SERVER_FIRE_PUSH", "SERVER_BULLET_HIT_PUSH", "SERVER_DEATH_PUSH", "SERVER_RELIVE_PUSH",
+        "SERVER_EXPEDITION_RELIVE_PUSH", "SERVER_ATTR_CHANGE_PUSH", "SERVER_BUFF_PUSH", "SERVER_BUFF_END_PUSH",
+        "SERVER_BUFF_LIST_PUSH", "SERVER_ENERGY_RECOVER", "SERVER_HP_RECOVER", "SERVER_CAST_SKILL_AWS",
+        "SERVER_CHANGE_TARGET_PUSH", "SERVER_MONSTER_PUSH", "SERVER_MONSTER_DEATH_PUSH", "SERVER_TRACE_TEST",
+        "SERVER_WARNING_PUSH", "SERVER_CREATE_PROP_PUSH", "SERVER_PROP_LIST_PUSH", "SERVER_PICK_PROP_PUSH",
+        "SERVER_DEATH_MONSTER_INFO", "SERVER_LEAVE_PLOT_AWS", "SERVER_KPI_PUSH",
+        // friends
+        "SERVER_ADD_FRIEND_REQ_LIST", "SERVER_FRIEND_AGREE_PUSH", "SERVER_FRIEND_REQ_ERROR", "SERVER_DEL_FRIEND_AWS"};
+
+    // A second handler of an id is refused with a failed check, which tells the ids that have one.
+    std::vector<std::string> handled;
+    for (const auto* ids :
+         {SFPID_descriptor(), MatchServerID_descriptor(), BattleServerID_descriptor(), ServerFriend_descriptor()}) {
+        for (int i = 1; i < ids->value_count(); ++i) {
+            g_connection->Register(static_cast<short>(ids->value(i)->number()), std::make_unique<Probe>());
+            if (!m_checks.Take().empty()) handled.push_back(ids->value(i)->name());
+        }
+    }
+    EXPECT_THAT(handled, UnorderedElementsAreArray(kHandled));
 }
 
 }  // namespace
