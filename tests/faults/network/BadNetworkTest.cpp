@@ -9,8 +9,10 @@
 #include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/Interface/IUILogin.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/base/Clock.h"
+#include "engine/io/Settings.h"
 #include "server/Server.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
@@ -147,15 +149,19 @@ public:
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
     std::vector<std::string> WrittenOutside() const { return m_surroundings.Written(m_run.DataFolder()); }
 
-    /// Files of the game and its server that hold the session token as it stands.
+    /// Files of the game and its server that hold the session or the login token as they stand.
     std::vector<std::string> FilesWithToken() const {
-        const std::string token = g_gamedata->GetAccountInfo().token.c_str();
+        const std::string tokens[] = {g_gamedata->GetAccountInfo().token.c_str(),
+                                      engine::settings().secret(game::kLoginTokenSetting)};
+        for (const std::string& token : tokens) EXPECT_FALSE(token.empty()) << "a token to look for";
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_run.DataFolder())) {
             if (!entry.is_regular_file()) continue;
             std::ifstream file(entry.path(), std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-            if (!token.empty() && bytes.find(token) != std::string::npos) found.push_back(entry.path().string());
+            for (const std::string& token : tokens) {
+                if (!token.empty() && bytes.find(token) != std::string::npos) found.push_back(entry.path().string());
+            }
         }
         return found;
     }
