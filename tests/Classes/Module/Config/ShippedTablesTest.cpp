@@ -264,6 +264,22 @@ TEST_F(ShippedTables, EveryResourceAndRankHasItsFiles) {
     for (const auto& [id, rank] : m_tables.ranks) ExpectBuilt("ui/rank/" + rank.icon + ".png");
 }
 
+/// A sound that is not there is only silent, so nothing else would notice it.
+TEST_F(ShippedTables, EverySoundATableNamesIsBuilt) {
+    const Link sounds[] = {{"tank", {"dead_sound"}, nullptr},
+                           {"skill", {"sound"}, nullptr},
+                           {"bullet", {"hit_sound"}, nullptr},
+                           {"prop", {"sound"}, nullptr},
+                           {"role", {"voice"}, nullptr},
+                           {"boss_mode", {"voice", "low_ten_percent_voice", "per_ten_percent_voice"}, nullptr},
+                           {"map", {"bgm"}, nullptr}};
+    for (const Link& link : sounds) {
+        ForEachPiece(link, [](const std::string& file) {
+            if (file != "-1") ExpectBuilt("audio/" + file);
+        });
+    }
+}
+
 TEST_F(ShippedTables, EveryTankCanTurnAndFireAndWearsItsSkinsAtEveryStage) {
     for (const auto& [id, tank] : m_tables.tanks) {
         const engine::SkeletonData skeleton = BuiltSkeleton(m_tables.resources.at(tank.resource));
