@@ -69,7 +69,10 @@ void EquipHost(const oSERVER_GAME_INFO& info) {
 
 }  // namespace
 
-void Game::OnSERVER_GAME_INFO(tcore::ICore* core, ISession*, const oSERVER_GAME_INFO& info) {
+void Game::OnSERVER_GAME_INFO(tcore::ICore* core, ISession* session, const oSERVER_GAME_INFO& info) {
+    // A battle lives on its own connection, which brings its pushes and its end. Begun from another one it would show
+    // a battle that nothing ever moves or ends.
+    if (session->GetTag() != eSession_Battle) return;
     CleanWar();
     g_dccenter->CleanupObject();
     if (!TCHECK(info.code() == ERROR_NO_ERROR)) return;

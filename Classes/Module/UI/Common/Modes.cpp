@@ -1,5 +1,6 @@
 #include "Module/UI/Common/Modes.h"
 
+#include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
@@ -93,7 +94,10 @@ void RequestTeam(eMatchType type, const std::string& waitingText, int level) {
     if (!SendAndWait(waitingText, CLIENT_CREATE_TEAM_REQ, request)) ShowNetworkWarning();
 }
 
-void ConnectBattle(long long matchId, const std::string& ip, int port) {
+bool ConnectBattle(long long matchId, const std::string& ip, int port) {
+    // The battle on screen is the one the player fights. Another that a server names meanwhile would take him out of
+    // it, to an address that may lead nowhere, and leave him in a battle that goes on without him.
+    if (std::ranges::any_of(kBattleScenes, InScene)) return false;
     // The connection closes before the new one can report itself, and being closed by the game, is not joined again.
     if (ISession* up = g_connection->QuerySession(eSession_Battle)) {
         up->client_closed = 1;
@@ -101,6 +105,7 @@ void ConnectBattle(long long matchId, const std::string& ip, int port) {
     }
     g_game->SetBattleID(matchId);
     g_connection->Connect(ip.c_str(), port, eSession_Battle);
+    return true;
 }
 
 void ShowExpeditionReset() {

@@ -37,8 +37,9 @@ void LeaveTeam();
 void RequestTeam(eMatchType type, const std::string& waitingText, int level = 0);
 
 /// Joins the battle that a team or match answer names. A battle connection that is still up, as one whose match room
-/// was left when the gate was lost, is closed first, so that the game never holds two.
-void ConnectBattle(long long matchId, const std::string& ip, int port);
+/// was left when the gate was lost, is closed first, so that the game never holds two. False, with nothing done, while
+/// a battle scene shows.
+bool ConnectBattle(long long matchId, const std::string& ip, int port);
 
 /// Tells the player that a new day has reset the expedition, and then takes him to its ladder.
 void ShowExpeditionReset();

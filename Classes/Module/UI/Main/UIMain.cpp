@@ -116,8 +116,7 @@ void ResendReceipt() {
 }
 
 void RejoinBattle(const oSERVER_CREATE_TEAM_AWS& answer) {
-    CurrentLayer()->Loading("Matching");
-    ConnectBattle(answer.match_id(), answer.ip(), answer.port());
+    if (ConnectBattle(answer.match_id(), answer.ip(), answer.port())) CurrentLayer()->Loading("Matching");
 }
 
 void RejoinTeam(const oSERVER_CREATE_TEAM_AWS& answer) {

@@ -69,6 +69,20 @@ TEST_F(BattleStartTest, ARefusalClearsTheLastBattleAndStartsNone) {
     EXPECT_EQ(game::CurrentLayer(), layer);
 }
 
+TEST_F(BattleStartTest, OnlyTheBattleConnectionStartsABattle) {
+    test::FakeGameServer gate(*this);
+    gate.Open(eSession_Gate);
+    gate.Send(SERVER_GAME_INFO, Info({kHostSetup}));
+    Run(300);
+    EXPECT_FALSE(g_game->GetBattle());
+    EXPECT_TRUE(game::InScene("kit_sheet"));
+
+    Start();
+    gate.Send(SERVER_GAME_INFO, Info({{.id = kHostId, .position = {1200, 900}}}));
+    Run(300);
+    EXPECT_EQ(PositionOf(kHostId), kHostSetup.position) << "the battle under way stays";
+}
+
 TEST_F(BattleStartTest, NonsenseInASnapshotIsHarmless) {
     oSERVER_GAME_INFO info = Info({kHostSetup, {.id = 2}, {.id = kBattleId}});
     oObject& odd = *info.mutable_player(1);

@@ -94,6 +94,32 @@ TEST_F(ConnectionsTest, OnlyTheLoginServerAssignsAGate) {
     EXPECT_FALSE(game::CurrentLayer()->IsLoading());
 }
 
+TEST_F(ConnectionsTest, ABattleUnderWayKeepsItsConnectionWhateverBattleTheGateNames) {
+    m_gate.Open(eSession_Gate);
+    Start();
+    const ISession* battle = g_connection->QuerySession(eSession_Battle);
+    oSERVER_MATCH_GAME_AWS matching;
+    matching.set_code(ERROR_NO_ERROR);
+    matching.set_status(success);
+    matching.set_ip(m_login.kHost);
+    matching.set_port(m_login.Port());
+    matching.set_match_id(kBattleId + 1);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, matching);
+    oSERVER_CREATE_TEAM_AWS team;
+    team.set_code(ERROR_IN_BATTLE);
+    team.set_ip(m_login.kHost);
+    team.set_port(m_login.Port());
+    team.set_match_id(kBattleId + 1);
+    m_gate.Send(SERVER_CREATE_TEAM_AWS, team);
+    Run(300);
+
+    EXPECT_FALSE(m_server.ClosedByGame());
+    EXPECT_EQ(g_connection->QuerySession(eSession_Battle), battle);
+    ASSERT_TRUE(g_game->GetBattle());
+    EXPECT_EQ(g_game->GetBattle()->GetID(), kBattleId);
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
 TEST_F(ConnectionsTest, EachConnectionKeepsItsClockInStep) {
     m_gate.Open(eSession_Gate);
     AnswerLogin(m_gate);
