@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBlockSide = 8;
 
+int g_liveTextures = 0;
+
 int blocksIn(int pixels) {
     return (pixels + kBlockSide - 1) / kBlockSide;
 }
@@ -28,10 +30,16 @@ Texture::Texture(Image image, std::string file)
     : m_width(image.width()), m_height(image.height()), m_file(std::move(file)), m_pixels(std::move(image)) {
     countTranslucentBlocks();
     textureStore().enrol(*this);
+    ++g_liveTextures;
 }
 
 Texture::~Texture() {
+    --g_liveTextures;
     textureStore().forget(*this);
+}
+
+int Texture::liveCount() {
+    return g_liveTextures;
 }
 
 void Texture::countTranslucentBlocks() {

@@ -35,6 +35,9 @@ public:
     /// True only when no pixel of the region lets anything through.
     bool isOpaque(const Region& region) const;
 
+    /// How many textures exist.
+    static int liveCount();
+
 protected:
     ~Texture() override;
 

@@ -1,5 +1,9 @@
 #include "engine/scene/Application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +17,11 @@ namespace engine {
 namespace {
 
 Application* g_application = nullptr;
+
+/// Pictures are decoded into buffers of megabytes that live for an upload or a scene. Mapped on their own, they go back
+/// to the system when freed. glibc would otherwise raise this bound on the first such free, and from then on keep them
+/// in its heap, which they split into holes that it cannot give back.
+constexpr int kLargestHeapBlock = 256 * 1024;
 
 }  // namespace
 
@@ -30,6 +39,9 @@ Application* Application::instance() {
 
 bool Application::launch(const WindowOptions& options) {
     runPostedTasks();  // makes this the main thread
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     m_windowOptions = options;
     m_windowOptions.context = contextAttributes();
     return onLaunch();
