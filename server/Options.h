@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace server {
 
@@ -30,6 +32,9 @@ struct Options {
     /// The ports that the game is told to connect to, for a relay that stands in front of the listeners. A port of 0
     /// is the listener's own.
     GamePorts announced = {};
+    /// Called on the web server's threads as each request comes, with its path, before it is answered: a test may
+    /// hold the answer back there for a while.
+    std::function<void(const std::string& path)> holdRequest = {};
 };
 
 }  // namespace server

@@ -18,6 +18,7 @@ struct Server::Services {
           updates(web, options.resources, {.appVersion = AppVersion(), .gates = {{"Practice", game.LoginPort()}}}),
           voices(web) {
         AddWebApi(web, accounts);
+        if (options.holdRequest) web.BeforeEach(options.holdRequest);
         web.Start();
     }
     /// No request may be under way when the services that answer it go.

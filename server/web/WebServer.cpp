@@ -99,6 +99,13 @@ void WebServer::Post(const std::string& pattern, Handler handler) {
                      });
 }
 
+void WebServer::BeforeEach(std::function<void(const std::string& path)> hook) {
+    m_listener->set_pre_routing_handler([hook = std::move(hook)](const httplib::Request& request, httplib::Response&) {
+        hook(request.path);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+}
+
 void WebServer::Start() {
     m_thread = std::thread([this] { m_listener->listen_after_bind(); });
     // A `stop` that came before this would be lost.

@@ -49,6 +49,8 @@ public:
     /// `pattern` is a regular expression for the whole path.
     void Get(const std::string& pattern, Handler handler);
     void Post(const std::string& pattern, Handler handler);
+    /// Runs before every request is routed, on the thread that answers it.
+    void BeforeEach(std::function<void(const std::string& path)> hook);
 
     void Start();
     /// Returns when the requests under way have been answered.

@@ -167,7 +167,9 @@ void Driver::FinishRealWork() {
     const auto end = std::chrono::steady_clock::now() + kPatience;
     while (true) {
         if (m_hooks.pump) m_hooks.pump();
-        const int jobs = engine::PendingWork::count();
+        // The held ones are read after the count, so that one let go in between is still waited for.
+        const int pending = engine::PendingWork::count();
+        const int jobs = std::max(0, pending - (m_hooks.heldWork ? m_hooks.heldWork() : 0));
         if (jobs <= m_stuckJobs || std::chrono::steady_clock::now() > end) {
             m_stuckJobs = jobs;
             return;

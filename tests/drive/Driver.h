@@ -28,6 +28,8 @@ public:
         std::function<std::string()> readyScene = {};
         /// Lets what runs beside the application do its work. Called before the clock moves, maybe many times.
         std::function<void()> pump = {};
+        /// How many of the jobs under way are held back on purpose until game time passes, and are not waited for.
+        std::function<int()> heldWork = {};
     };
 
     /// The game time of one frame.

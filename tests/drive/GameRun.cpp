@@ -37,9 +37,10 @@ std::string ReadyScene() {
     return ready ? layer->GetSceneName() : "";
 }
 
-/// A server of another process tells the time by the system's clock.
+/// A server of another process tells the time by the system's clock, unless it keeps to the game's.
 std::chrono::microseconds StartTime(const RunOptions& options) {
-    if (options.updateUrl.empty()) return test::SteppedClock::kDefaultStart + options.later;
+    const bool steppedServer = options.updateUrl.empty() || options.serverKeepsGameTime;
+    if (steppedServer) return test::SteppedClock::kDefaultStart + options.later;
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
 }
 
@@ -49,9 +50,11 @@ GameRun::GameRun(const RunOptions& options)
     : m_clock(StartTime(options)),
       m_data(options.data.empty() ? m_temporary.Path() : absolute(options.data)),
       m_hasOwnServer(options.updateUrl.empty()),
+      m_paced(!m_hasOwnServer && !options.serverKeepsGameTime),
       m_serverOptions(options.server),
       m_pump(options.pump),
-      m_driver(game::ApplicationInit(), m_clock, {.readyScene = ReadyScene, .pump = [this] { Pump(); }}) {
+      m_driver(game::ApplicationInit(), m_clock,
+               {.readyScene = ReadyScene, .pump = [this] { Pump(); }, .heldWork = options.heldWork}) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     tlib::SetCheckHook(RecordFailedCheck);
     engine::files().setPackageRoot(test::BuildDir().string());
@@ -62,6 +65,7 @@ GameRun::GameRun(const RunOptions& options)
     if (m_hasOwnServer) StartServer();
     std::string& updateUrl = tcore::GetLaunchSettings().updateUrl;
     updateUrl = m_server ? m_server->UpdateUrl() : options.updateUrl;
+    if (m_server && options.route) updateUrl = options.route(updateUrl);
     if (!updateUrl.ends_with('/')) updateUrl += '/';
     m_java.emplace();
     host::VoiceClient::Install();
@@ -99,7 +103,7 @@ void GameRun::RestartServer() {
 void GameRun::Pump() {
     if (m_server) m_server->Pump();
     if (m_pump) m_pump();
-    if (m_hasOwnServer) return;
+    if (!m_paced) return;
     const std::chrono::microseconds gameTime(m_clock.microseconds());
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(gameTime));
 }

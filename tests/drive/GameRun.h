@@ -26,12 +26,20 @@ struct RunOptions {
     std::filesystem::path data = {};
     /// Of a server that is already running, at whose pace time then passes. When empty the run has its own.
     std::string updateUrl = {};
+    /// The server of `updateUrl` keeps to this run's clock, which `pump` tells it, so time need not wait for the
+    /// system's.
+    bool serverKeepsGameTime = false;
+    /// Given the run's own server's update address, the one that the game is to use in its place, for what stands
+    /// between them. Called before the game is launched.
+    std::function<std::string(const std::string&)> route = {};
     /// How long after the usual time a run with its own server begins.
     std::chrono::hours later = {};
     /// For the run's own server; its folders are filled in.
     server::Options server = {};
     /// Called after the run's own server is pumped, for what stands between it and the game.
     std::function<void()> pump = {};
+    /// How many transfers under way something between the game and its server holds back until game time passes.
+    std::function<int()> heldWork = {};
 };
 
 /// The real game from its boot, without a display, with a practice server and a driver to play it. The game's modules
@@ -61,6 +69,8 @@ private:
     test::SteppedClock m_clock;
     std::filesystem::path m_data;
     const bool m_hasOwnServer;
+    /// Time waits for the system's clock.
+    const bool m_paced;
     server::Options m_serverOptions;
     std::function<void()> m_pump;
     std::unique_ptr<server::Server> m_server;

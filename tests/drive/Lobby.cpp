@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "Module/Interface/INovice.h"
+#include "Module/UI/Common/Scenes.h"
 #include "engine/io/Settings.h"
+#include "tests/drive/Pilot.h"
 #include "tests/drive/Sight.h"
 
 namespace drive {
@@ -12,6 +14,34 @@ namespace {
 
 constexpr int kMostRounds = 40;
 constexpr std::string_view kClosingButtons[] = {"pnl_endreward/btn_continue", "btn_close_first_charge", "btn_close"};
+/// The buttons that lead out of a screen, in the order in which a player would try them.
+constexpr std::string_view kWaysOut[] = {"btn_no", "btn_yes", "btn_right", "btn_close", "btn_back", "btn_quit"};
+constexpr std::chrono::milliseconds kLookAround{500};
+
+/// Taps the first button in sight whose name says that it closes something or leads back, such as
+/// "btn_gold_convert_close" or "btn_mail_content_back"; false when there is none.
+bool CloseAnything(Driver& driver) {
+    for (const Sighting& sighting : LookAround()) {
+        const std::string_view name = std::string_view(sighting.path).substr(sighting.path.rfind('/') + 1);
+        const bool closes = name.starts_with("btn_") && (name.find("close") != std::string_view::npos ||
+                                                         name.find("back") != std::string_view::npos);
+        // By its whole path, for another of that name may lie under it.
+        if (closes && driver.Try(std::string_view(sighting.path).substr(1))) return true;
+    }
+    return false;
+}
+
+/// One step of the login, from wherever it stands: the game may also go on by itself with an account it keeps.
+void LogInAgain(Driver& driver) {
+    SkipLobbyGuide();
+    if (FindInSight("pnl_name_input")) {
+        // A name that the account before may have taken.
+        driver.Try("btn_rand_name");
+        driver.Try("btn_confirm");
+    } else {
+        driver.Try("btn_tourist_login");
+    }
+}
 
 }  // namespace
 
@@ -51,6 +81,26 @@ void LogIn(Driver& driver, std::string_view name) {
     driver.Scene("login");
     SkipLobbyGuide();
     EnterLobby(driver, name);
+    SettleLobby(driver);
+}
+
+void ReturnToLobby(Driver& driver, std::chrono::milliseconds limit) {
+    const auto open = [](std::string_view way) { return FindInSight(way) != nullptr; };
+    const auto inLobby = [&open] {
+        return game::InScene("main") && !game::CurrentLayer()->IsLoading() && std::ranges::none_of(kWaysOut, open);
+    };
+    for (auto waited = std::chrono::milliseconds(); waited < limit && !inLobby(); waited += kLookAround) {
+        const auto leads = [&driver, &open](std::string_view way) { return open(way) && driver.Try(way); };
+        if (std::ranges::none_of(kContinueButtons, leads) && std::ranges::none_of(kWaysOut, leads)) {
+            if (game::InScene("login")) {
+                LogInAgain(driver);
+            } else {
+                CloseAnything(driver);
+            }
+        }
+        driver.Wait(kLookAround);
+    }
+    driver.Until("the lobby, with nothing in front of it", inLobby);
     SettleLobby(driver);
 }
 

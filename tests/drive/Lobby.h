@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "tests/drive/Driver.h"
@@ -18,5 +19,9 @@ void SettleLobby(Driver& driver);
 
 /// Both, without the lobby guide.
 void LogIn(Driver& driver, std::string_view name = "Ironside");
+
+/// From whatever the game shows into a lobby without pop-ups, as a player would: on through the result pages, out by
+/// the ways out of each screen, and in again from the login. Fails as `Driver::Until` does when `limit` is not enough.
+void ReturnToLobby(Driver& driver, std::chrono::milliseconds limit);
 
 }  // namespace drive
