@@ -14,29 +14,12 @@
 #include <string>
 
 #include "engine/base/Clock.h"
+#include "tests/faults/Loopback.h"
 
 namespace faults {
 namespace {
 
 constexpr std::size_t kReadSize = 65536;
-
-sockaddr_in OnLoopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    return address;
-}
-
-void Prepare(int socket) {
-    const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-}
-
-bool WouldBlock() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-}
 
 }  // namespace
 
@@ -114,14 +97,14 @@ void Proxy::Listen(Link link, int port) {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address = OnLoopback(port);
+    sockaddr_in address = loopback::Address(port);
     socklen_t size = sizeof address;
     if (bind(listener, reinterpret_cast<const sockaddr*>(&address), size) != 0 || listen(listener, SOMAXCONN) != 0 ||
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         close(listener);
         throw std::runtime_error("the relay cannot listen on port " + std::to_string(port));
     }
-    Prepare(listener);
+    loopback::Prepare(listener);
     m_listeners[link] = listener;
     m_ports[link] = ntohs(address.sin_port);
 }
@@ -133,14 +116,14 @@ void Proxy::Accept(Link link) {
         const int client = accept(m_listeners[link], nullptr, nullptr);
         if (client < 0) return;
         const int server = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = OnLoopback(m_targets[link]);
+        const sockaddr_in address = loopback::Address(m_targets[link]);
         if (m_targets[link] == 0 || connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             close(server);
             close(client);
             continue;
         }
-        Prepare(client);
-        Prepare(server);
+        loopback::Prepare(client);
+        loopback::Prepare(server);
         m_pairs.emplace_back(link, client, server);
     }
 }
@@ -155,7 +138,7 @@ bool Proxy::Carry(Pair& pair) {
                 Schedule(*direction, buffer, static_cast<std::size_t>(read));
             } else if (read == 0) {
                 direction->ended = true;
-            } else if (WouldBlock()) {
+            } else if (loopback::WouldBlock()) {
                 break;
             } else {
                 return false;
@@ -165,7 +148,7 @@ bool Proxy::Carry(Pair& pair) {
             std::string& bytes = direction->pieces.front().bytes;
             const ssize_t sent = send(direction->to, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
             if (sent < 0) {
-                if (WouldBlock()) break;
+                if (loopback::WouldBlock()) break;
                 return false;
             }
             bytes.erase(0, static_cast<std::size_t>(sent));

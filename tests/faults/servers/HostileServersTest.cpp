@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Module/Common/BattleObjects.h"
+#include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/io/Files.h"
@@ -43,6 +44,7 @@ void ExpectSound(faults::Hostility& hostility) {
     const std::string loginToken = engine::settings().secret("login_token");
     EXPECT_FALSE(token.empty());
     EXPECT_THAT(faults::TokensInTheClear(engine::files().writableDirectory(), {token, loginToken}), IsEmpty());
+    EXPECT_TRUE(g_connection->QuerySession(eSession_Gate)) << "the lobby has its gate";
     std::cout << hostility.Ids() << " ids, " << hostility.Bodies() << " bodies\n";
 }
 
@@ -60,7 +62,9 @@ void FightOut(faults::Hostility& hostility, std::string_view scene) {
 TEST(HostileServers, TheLoginTheLobbyTheRoomsAChaosBattleAndItsResults) {
     faults::Hostility hostility(server::Preset::Fresh, kBattleSeconds);
     Driver& player = hostility.Player();
+    hostility.AssaultTheLogin();
     drive::LogIn(player);
+    hostility.Leave();
     hostility.Assault("main");
     hostility.Leave();
 
@@ -79,14 +83,22 @@ TEST(HostileServers, TheLoginTheLobbyTheRoomsAChaosBattleAndItsResults) {
     ExpectSound(hostility);
 }
 
-TEST(HostileServersInEveryMode, TheLogin) {
+/// The long form: every body in every mode, each case in a process of its own.
+class HostileServersInEveryMode : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!faults::Form::FromEnvironment().everything) GTEST_SKIP() << "only with TANK_HOSTILE_SERVERS=all";
+    }
+};
+
+TEST_F(HostileServersInEveryMode, TheLogin) {
     faults::Hostility hostility(server::Preset::Fresh, kBattleSeconds);
     hostility.AssaultTheLogin();
     drive::LogIn(hostility.Player());
     ExpectSound(hostility);
 }
 
-TEST(HostileServersInEveryMode, ATeamBattle) {
+TEST_F(HostileServersInEveryMode, ATeamBattle) {
     faults::Hostility hostility(server::Preset::Veteran, kBattleSeconds);
     drive::LogIn(hostility.Player());
     hostility.Player().Tap("btn_team_war");
@@ -111,15 +123,15 @@ void PlayTheMode(std::string_view mode, std::string_view battle) {
     ExpectSound(hostility);
 }
 
-TEST(HostileServersInEveryMode, TheBoss) {
+TEST_F(HostileServersInEveryMode, TheBoss) {
     PlayTheMode("boss", "bosswar");
 }
 
-TEST(HostileServersInEveryMode, TheExpedition) {
+TEST_F(HostileServersInEveryMode, TheExpedition) {
     PlayTheMode("expedition", "expeditionwar");
 }
 
-TEST(HostileServersInEveryMode, TheStory) {
+TEST_F(HostileServersInEveryMode, TheStory) {
     faults::Hostility hostility(server::Preset::Veteran, kBattleSeconds);
     Driver& player = hostility.Player();
     drive::LogIn(player);

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -103,6 +104,9 @@ const std::vector<Handled>& HandledMessages() {
             found.push_back(
                 {static_cast<short>(value->number()), MessageFactory::generated_factory()->GetPrototype(type)});
         }
+        // In the order of their numbers: battle pushes before the team and match answers, which may lead out of a
+        // battle, so that a battle meets as many as it can.
+        std::ranges::sort(found, {}, &Handled::id);
         return found;
     }();
     return messages;
@@ -126,6 +130,8 @@ Form Form::FromEnvironment() {
 }
 
 Hostility::Hostility(server::Preset preset, int battleSeconds) : m_form(Form::FromEnvironment()) {
+    // Bodies that do not parse are meant, and the game's failed check says enough; the library need not say it too.
+    google::protobuf::SetLogHandler(nullptr);
     m_run = std::make_unique<drive::GameRun>(drive::RunOptions{
         .server = {.preset = preset, .battleSeconds = battleSeconds, .seed = 7, .announced = m_relay.Ports()},
         .pump = [this] { m_relay.Pump(); }});
@@ -140,18 +146,17 @@ std::vector<Message> Hostility::Hostile(std::string_view scene, short id, int ro
     // A real body that the server sent reaches further into a handler than one made from nothing.
     std::unique_ptr<google::protobuf::Message> original(prototype->New());
     if (const std::string* heard = m_relay.Heard(id)) original->ParseFromString(*heard);
-    const std::vector<HostileBody> bodies = HostileBodies(*original, m_form.everything);
 
     std::vector<Message> messages;
     const auto take = [&](const HostileBody& body) { messages.push_back({id, body.bytes}); };
     if (m_form.bodiesPerId == 0) {
-        std::ranges::for_each(bodies, take);
+        std::ranges::for_each(HostileBodies(*original, m_form.everything), take);
     } else {
         // The sample moves on from scene to scene, so that the short form still shows every kind somewhere.
-        take(bodies.front());
-        const std::size_t others = bodies.size() - 1;
-        for (int n = 1; n < m_form.bodiesPerId && others > 0; ++n) {
-            take(bodies[1 + (static_cast<std::size_t>(round * m_form.bodiesPerId + n) + scene.size()) % others]);
+        messages.push_back({id, ""});
+        for (int n = 1; n < m_form.bodiesPerId; ++n) {
+            const int kind = round * m_form.bodiesPerId + n + static_cast<int>(scene.size());
+            if (const std::optional<HostileBody> body = TroubledBody(*original, kind)) take(*body);
         }
     }
     if (const std::string* heard = m_relay.Heard(id)) messages.push_back({id, *heard});

@@ -315,6 +315,18 @@ int LeafCount(const Message& original) {
     return counter.Leaves();
 }
 
+/// Invalid UTF-8 is meant; the library need not say so each time.
+class Quiet {
+public:
+    Quiet() : m_log(google::protobuf::SetLogHandler(nullptr)) {}
+    ~Quiet() { google::protobuf::SetLogHandler(m_log); }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    google::protobuf::LogHandler* const m_log;
+};
+
 std::vector<HostileBody> MakeBodies(const Message& original, bool eachField) {
     std::vector<HostileBody> bodies{{"empty", ""}};
     std::set<std::string> seen{""};
@@ -335,11 +347,20 @@ std::vector<HostileBody> MakeBodies(const Message& original, bool eachField) {
 }  // namespace
 
 std::vector<HostileBody> HostileBodies(const Message& original, bool eachField) {
-    // Invalid UTF-8 is meant; the library need not say so each time.
-    google::protobuf::LogHandler* const log = google::protobuf::SetLogHandler(nullptr);
-    std::vector<HostileBody> bodies = MakeBodies(original, eachField);
-    google::protobuf::SetLogHandler(log);
-    return bodies;
+    const Quiet quiet;
+    return MakeBodies(original, eachField);
+}
+
+int TroubleKinds() {
+    return static_cast<int>(std::size(kKinds));
+}
+
+std::optional<HostileBody> TroubledBody(const Message& original, int kind) {
+    const Quiet quiet;
+    const Kind& chosen = kKinds[kind % TroubleKinds()];
+    std::optional<std::string> bytes = Troubled(original, chosen.trouble, -1);
+    if (!bytes) return std::nullopt;
+    return HostileBody{chosen.what, std::move(*bytes)};
 }
 
 }  // namespace faults

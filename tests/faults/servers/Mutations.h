@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,11 @@ struct HostileBody {
 /// tree has it. With `eachField`, also one body for each field alone that has it, the others as in `original`.
 /// Every body fits into a frame that the game can take.
 std::vector<HostileBody> HostileBodies(const google::protobuf::Message& original, bool eachField);
+
+/// How many kinds of trouble there are.
+int TroubleKinds();
+/// One of the bodies of `HostileBodies`, that with the kind of trouble `kind` (modulo their number) in every field of
+/// the tree; nothing when that kind changes nothing. Cheaper than making them all.
+std::optional<HostileBody> TroubledBody(const google::protobuf::Message& original, int kind);
 
 }  // namespace faults

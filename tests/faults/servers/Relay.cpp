@@ -12,29 +12,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/faults/Loopback.h"
+
 namespace faults {
 namespace {
 
 constexpr std::size_t kHeaderSize = 6;
 constexpr std::size_t kReadSize = 65536;
-
-sockaddr_in Loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    return address;
-}
-
-void MakeQuickAndNonBlocking(int socket) {
-    const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-}
-
-bool Interrupted() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-}
 
 std::uint32_t ReadLength(const std::string& bytes) {
     std::uint32_t length = 0;
@@ -57,7 +41,7 @@ bool ReadInto(int socket, std::string& into) {
             into.append(buffer, static_cast<std::size_t>(got));
             continue;
         }
-        return got < 0 && Interrupted();
+        return got < 0 && loopback::WouldBlock();
     }
 }
 
@@ -65,7 +49,7 @@ bool ReadInto(int socket, std::string& into) {
 bool WriteFrom(int socket, std::string& from) {
     while (!from.empty()) {
         const ssize_t sent = send(socket, from.data(), from.size(), MSG_NOSIGNAL);
-        if (sent < 0) return Interrupted();
+        if (sent < 0) return loopback::WouldBlock();
         from.erase(0, static_cast<std::size_t>(sent));
     }
     return true;
@@ -96,14 +80,14 @@ struct Relay::Pair {
 Relay::Relay() {
     for (int link = 0; link < kLinks; ++link) {
         const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback(0);
+        sockaddr_in address = loopback::Address(0);
         socklen_t size = sizeof address;
         if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
             listen(listener, SOMAXCONN) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size)) {
             if (listener >= 0) close(listener);
             throw std::runtime_error("the relay cannot listen");
         }
-        MakeQuickAndNonBlocking(listener);
+        loopback::Prepare(listener);
         m_listeners[link] = listener;
         m_ports[link] = ntohs(address.sin_port);
     }
@@ -167,15 +151,15 @@ void Relay::Accept(Link link) {
         const int game = accept(m_listeners[link], nullptr, nullptr);
         if (game < 0) return;
         const int server = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = Loopback(m_targets[link]);
+        const sockaddr_in address = loopback::Address(m_targets[link]);
         // A connect on loopback is answered at once, so it may block.
         if (server < 0 || connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             if (server >= 0) close(server);
             close(game);
             continue;
         }
-        MakeQuickAndNonBlocking(game);
-        MakeQuickAndNonBlocking(server);
+        loopback::Prepare(game);
+        loopback::Prepare(server);
         Pair& pair = m_pairs.emplace_back(
             Pair{.link = link, .game = game, .server = server, .toServer = {}, .fromServer = {}, .toGame = {}});
         for (const Message& message : std::exchange(m_onConnect[link], {})) pair.toGame += Frame(message);
