@@ -13,15 +13,19 @@ namespace {
 /// Enough for the tanks to have met.
 constexpr int kTurnsOfFighting = 200;
 
-drive::RunOptions OptionsFor(const std::filesystem::path& data) {
+drive::RunOptions OptionsFor(ServerProcess& server, int hour, const std::filesystem::path& data) {
     return {.width = kScreenWidth,
             .height = kScreenHeight,
             .data = data,
-            .server = {.preset = server::Preset::Veteran, .seed = 3}};
+            .updateUrl = server.UpdateUrl(),
+            .serverKeepsGameTime = true,
+            .later = std::chrono::hours(hour),
+            .pump = [&server] { server.TellTime(); }};
 }
 
-void JoinTheFight(drive::Driver& player) {
-    drive::LogIn(player);
+/// Each run that starts in a new folder is a new player, who needs a name of his own.
+void JoinTheFight(drive::Driver& player, std::string_view name = "Ironside") {
+    drive::LogIn(player, name);
     player.Tap("btn_alone_war");
     drive::GoToBattle(player, "chaoswar");
     int turns = 0;
@@ -41,27 +45,32 @@ FrameCost PlayFrame(
 
 }  // namespace
 
-Run MeasureBattle(const std::filesystem::path& data) {
-    drive::GameRun game(OptionsFor(data));
+Run MeasureBattle(ServerProcess& server, int hour, const std::filesystem::path& data) {
+    drive::GameRun game(OptionsFor(server, hour, data));
     JoinTheFight(game.Player());
+    server.KeepPace(false);
     return TimeFrames([&game] { return PlayFrame(game.Player()); });
 }
 
-Run MeasureCrowd(int crowding) {
-    drive::GameRun game(OptionsFor({}));
-    JoinTheFight(game.Player());
+Run MeasureCrowd(ServerProcess& server, int hour, int crowding) {
+    drive::GameRun game(OptionsFor(server, hour, {}));
+    JoinTheFight(game.Player(), crowding == 1 ? "Bulwark" : "Rampart");
     Crowd crowd(crowding);
+    server.KeepPace(false);
     return TimeFrames([&] { return PlayFrame(game.Player(), [&crowd] { crowd.KeepMoving(); }); });
 }
 
-Run MeasureLobby(const std::filesystem::path& data) {
-    drive::GameRun game(OptionsFor(data));
+Run MeasureLobby(ServerProcess& server, int hour, const std::filesystem::path& data) {
+    server.KeepPace(false);
+    drive::GameRun game(OptionsFor(server, hour, data));
     drive::Driver& player = game.Player();
     player.Scene("login");
     DrawScene();
     Run run{.firstFrameMs = NowMs()};
 
+    server.KeepPace(true);
     drive::LogIn(player);
+    server.KeepPace(false);
     for (const char* scene : {"store", "tanks", "chip", "friends", "plot", "boss", "expedition", "main"}) {
         const double start = NowMs();
         g_core->ReplaceScene(scene);

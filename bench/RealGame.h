@@ -3,16 +3,18 @@
 #include <filesystem>
 
 #include "bench/Measure.h"
+#include "bench/ServerProcess.h"
 
-/// The real game, played by the driver. The practice server runs in the same process, so its time and memory count too.
+/// The real game, played by the driver, against a practice server in a process of its own. Each run of one server
+/// begins an hour of game time after the one before, so that the server's clock never goes back.
 namespace bench {
 
 /// The frames of a chaos battle of ten tanks.
-Run MeasureBattle(const std::filesystem::path& data);
+Run MeasureBattle(ServerProcess& server, int hour, const std::filesystem::path& data);
 /// The same with a `Crowd` on the screen.
-Run MeasureCrowd(int crowding);
+Run MeasureCrowd(ServerProcess& server, int hour, int crowding);
 /// For a folder that the game has started in before. The first frame is the login screen's, and the frame time is that
 /// of the slowest switch from the lobby to another scene.
-Run MeasureLobby(const std::filesystem::path& data);
+Run MeasureLobby(ServerProcess& server, int hour, const std::filesystem::path& data);
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 #include "bench/Crowd.h"
@@ -25,9 +26,10 @@ void ReportFloor(const bench::Run& floor) {
 }
 
 /// Returns the run of the single crowd.
-bench::Run ReportCrowding(const std::string& prefix, bench::Run (*measure)(int crowding), const bench::Run& floor) {
-    const bench::Run crowd = bench::InOwnProcess([measure] { return measure(1); });
-    const bench::Run fourfold = bench::InOwnProcess([measure] { return measure(4); });
+bench::Run ReportCrowding(const std::string& prefix, const std::function<bench::Run(int crowding)>& measure,
+                          const bench::Run& floor) {
+    const bench::Run crowd = bench::InOwnProcess([&measure] { return measure(1); });
+    const bench::Run fourfold = bench::InOwnProcess([&measure] { return measure(4); });
     Print(prefix + "_frame", crowd.frameMs / floor.frameMs);
     Print(prefix + "_frame_p99", crowd.frameP99Ms / floor.frameMs);
     Print(prefix + "_cpu", crowd.cpuMs / floor.frameMs);
@@ -41,12 +43,27 @@ void ReportEngine(const bench::Run& floor) {
           ReportCrowding("engine", bench::MeasureEngineScene, floor).peakMegabytes / floor.peakMegabytes);
 }
 
+/// The hours of game time at which the runs against one server begin.
+enum Hour { kBattleHour, kLobbyHour, kCrowdHour, kFourfoldCrowdHour };
+
 void ReportGame(const bench::Run& floor) {
-    const test::TempDir data;
-    const bench::Run battle = bench::InOwnProcess([&data] { return bench::MeasureBattle(data.Path()); });
-    const bench::Run lobby = bench::InOwnProcess([&data] { return bench::MeasureLobby(data.Path()); });
+    const test::TempDir serverData;
+    const test::TempDir gameData;
+    bench::ServerProcess server({.resources = test::BuildDir() / "res",
+                                 .data = serverData.Path(),
+                                 .preset = server::Preset::Veteran,
+                                 .seed = 3});
+    const bench::Run battle =
+        bench::InOwnProcess([&] { return bench::MeasureBattle(server, kBattleHour, gameData.Path()); });
+    const bench::Run lobby =
+        bench::InOwnProcess([&] { return bench::MeasureLobby(server, kLobbyHour, gameData.Path()); });
     Print("battle_frame", battle.frameMs / floor.frameMs);
-    ReportCrowding("crowd", bench::MeasureCrowd, floor);
+    ReportCrowding(
+        "crowd",
+        [&server](int crowding) {
+            return bench::MeasureCrowd(server, crowding == 1 ? kCrowdHour : kFourfoldCrowdHour, crowding);
+        },
+        floor);
     Print("dispatch", bench::MeasureDispatch());
     Print("scene_switch", lobby.frameMs / floor.frameMs);
     Print("start", lobby.firstFrameMs / floor.firstFrameMs);
