@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "API/LaunchSettings.h"
@@ -18,85 +22,115 @@
 #include "tests/drive/Lobby.h"
 #include "tests/drive/Script.h"
 #include "tests/drive/Sight.h"
-#include "tests/faults/web/WebRelay.h"
+#include "tests/faults/web/RelayedRun.h"
 
 namespace faults {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A part of the game, played by a script that goes on where a widget is missing, and the paths that it asks for.
+/// A part of the game, played by a script that goes on where a widget is missing, and the paths of its own that it asks
+/// for: the short form spoils only those, the long form every path that the visit asks for.
 struct Visit {
     const char* name;
     const char* script;
+    std::vector<std::string> paths = {};
 };
 
-constexpr Visit kVisits[] = {
-    {"mail", R"(tap btn_mail
+constexpr const char* kSwitchAccount = R"(tap btn_setup
+tap btn_switch_account
+scene login
+tap btn_tourist_login)";
+
+/// The last is played by the first login's case. The lobby's requests after a switch of account are apart from the
+/// account's own, so that the two cases run side by side.
+const Visit kVisits[] = {
+    {"mail",
+     R"(tap btn_mail
 try btn_check
 try btn_receive
 try btn_yes
 try btn_mail_content_back
-try btn_mail_list_close)"},
-    {"tasks", R"(tap btn_task
+try btn_mail_list_close)",
+     {"/tank/mail/getmail", "/tank/mail/readmail"}},
+    {"tasks",
+     R"(tap btn_task
 try btn_task_reward
 try btn_continue
 try btn_task_reward
 try btn_continue
 try btn_active_task
 try btn_continue
-try btn_task_close)"},
-    {"sign-in", R"(tap btn_sign
+try btn_task_close)",
+     {"/tank/task/get_taskinfo", "/tank/task/complete_task", "/tank/task/complete_active"}},
+    {"sign-in",
+     R"(tap btn_sign
 try btn_sign_today
 try btn_continue
-try btn_close_sign)"},
-    {"rookie gifts", R"(tap btn_gift
+try btn_close_sign)",
+     {"/tank/sign/getsigninfo", "/tank/sign/player_sign"}},
+    {"rookie gifts",
+     R"(tap btn_gift
 try btn_receive
 try btn_continue
-try btn_close)"},
-    {"gift code", R"(tap btn_cdkey
+try btn_close)",
+     {"/tank/sign/rookie_sign"}},
+    {"gift code",
+     R"(tap btn_cdkey
 type txt_input_cdkey TANKBATTLEWELCOMEGIFT001
 try btn_exchange_cdkey
 try btn_continue
 try btn_yes
-try btn_close_cdkey)"},
-    {"ranks", R"(tap img_rank_icon
+try btn_close_cdkey)",
+     {"/tank/exchange/use_cdkey"}},
+    {"ranks",
+     R"(tap img_rank_icon
 try btn_arrow_left
 try btn_close
 tap btn_popout
 try btn_switch_kill
 try btn_switch_skin
 try btn_switch_rank
-try btn_popin)"},
-    {"share", R"(tap btn_share
+try pnl_info/btn_check
+try pnl_bg/btn_close
+try btn_popin)",
+     {"/tank/rank/get_rank_star_page", "/tank/rank/get_rank_score_page", "/tank/rank/get_rank_kill_page",
+      "/tank/friend/player_detail"}},
+    {"share",
+     R"(tap btn_share
 try btn_copy
 try pnl_sharetype/btn_friends
 try btn_reward
 try btn_continue
 try btn_yes
-try btn_close)"},
-    {"activities", R"(tap btn_activity
-scene activity
+try btn_close)",
+     {"/tank/sign/get_share_info", "/tank/sign/share_times_convert"}},
+    {"activities",
+     R"(tap btn_activity
+try btn_task_reward
+try btn_continue
 try btn_activity_item@2
 try btn_task_reward
 try btn_continue
-try btn_activity_item@1
-try btn_task_reward
-try btn_continue
-try btn_back)"},
-    {"chips", R"(tap btn_chips
+try btn_back)",
+     {"/tank/activity/complete_activity_task"}},
+    {"chips",
+     R"(tap btn_chips
 scene chip
 try 206
 try btn_yes
 try btn_select_page@2
+try btn_yes
 try 201
 try pnl_chip_item
 try btn_chip_combine
 try btn_yes
 try btn_yes
 try btn_combine_single
-try btn_back)"},
-    {"store", R"(tap btn_store
+try btn_back)",
+     {"/tank/chip/unlockslot", "/tank/chip/saveplan", "/tank/chip/combinechip"}},
+    {"store",
+     R"(tap btn_store
 scene store
 try btn_buyshop
 try btn_yes
@@ -110,6 +144,11 @@ try btn_buyshop
 try btn_buycomfirm
 try btn_yes
 try pnl_center_confirm/btn_close
+try btn_back)",
+     {"/tank/shop/get_discount", "/tank/chip/buyChip"}},
+    {"top-up",
+     R"(tap btn_store
+scene store
 try btn_add_gold
 try btn_convertten
 try btn_yes
@@ -117,49 +156,67 @@ try btn_gold_convert_close
 try btn_add_diamond
 try btn_buyshop@2
 try btn_continue
-try btn_back)"},
-    {"tanks", R"(tap btn_tanks
+try btn_back)",
+     {"/tank/exchange/convert", "/tank/shop/get_recharge", "/tank/pay_server/create_order",
+      "/tank/pay_server/order_reward"}},
+    {"tanks",
+     R"(tap btn_tanks
 scene tanks
-try btn_next_tank
-try btn_next_tank
-try btn_select_skin
-try btn_buy_tank
-try btn_yes
-try btn_yes
 try btn_select_skin@2
 try btn_buy_tank
 try btn_yes
 try btn_yes
-try btn_back)"},
-    {"friends", R"(tap btn_friends
+try btn_next_tank
+try btn_next_tank
+try btn_buy_tank
+try btn_yes
+try btn_yes
+try btn_back)",
+     {"/tank/picktank/buyTank", "/tank/picktank/buySkin"}},
+    {"friends",
+     R"(tap btn_friends
 scene friends
 try btn_detail
 try pnl_bg/btn_close
 type pnl_search_input 90001
 try btn_search
-try btn_back)"},
-    {"own account", R"(tap btn_account
+try btn_back)",
+     {"/tank/friend/search_player"}},
+    {"own account",
+     R"(tap btn_account
 try pnl_head_icon_detail
 try btn_buy_board
 try btn_yes
 try btn_use
 try btn_close
-try pnl_bg/btn_close)"},
-    {"story", R"(tap btn_plot
+try pnl_bg/btn_close)",
+     {"/tank/picktank/buy_head_board", "/tank/picktank/set_head_board"}},
+    {"story",
+     R"(tap btn_plot
 scene plot
 try btn_box
 try btn_continue
-try btn_back)"},
-    {"boss", R"(tap btn_boss
+try btn_back)",
+     {"/tank/battle/get_plot"}},
+    {"boss",
+     R"(tap btn_boss
 scene boss
-try btn_back)"},
-    {"expedition", R"(tap btn_expedition
+try btn_back)",
+     {"/tank/battle/get_boss_time"}},
+    {"expedition",
+     R"(tap btn_expedition
 scene expedition
 try btn_back)"},
-    {"switch account", R"(tap btn_setup
-tap btn_switch_account
-scene login
-tap btn_tourist_login)"},
+    {"lobby after a switch",
+     kSwitchAccount,
+     {"/tank/res/get_point", "/tank/rank/init_rank", "/tank/activity/get_first_recharge", "/tank/sign/get_rookie_sign",
+      "/tank/mail/mailcount", "/tank/activity/get_activity_red_point", "/tank/activity/get_activity_list",
+      "/tank/activity/get_activity_process", "/tank/battle/get_expedition_info"}},
+    {"switch account",
+     kSwitchAccount,
+     {"/tank/account/login", "/tank/account/quicklogin", "/tank/account/get_account_info", "/tank/picktank/getTankInfo",
+      "/tank/chip/getChipInfo", "/tank/chip/getslotinfo", "/tank/chip/get_all_planinfo", "/tank/friend/get_friend",
+      "/tank/res/get_gamematch"}},
 };
 
 /// What closes a pop-up or leaves a screen, in the order they are tried.
@@ -180,6 +237,8 @@ constexpr std::string_view kWaysOut[] = {
     "btn_back",
 };
 constexpr int kMostWaysOut = 30;
+/// How often a visit is played to give each of its own paths a first, spoiled reply.
+constexpr int kMostFirstRounds = 4;
 
 /// For the short form: of each reply this many mutations of its fields, besides one of the whole body.
 constexpr std::size_t kSampledFields = 3;
@@ -189,21 +248,9 @@ bool Everything() {
     return wanted && std::string_view(wanted) == "all";
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 class HostileWeb : public testing::Test {
 protected:
-    HostileWeb()
-        : m_run({.data = m_folder.Path(), .server = {.preset = server::Preset::Veteran}}),
-          m_relay(m_run.Server().UpdateUrl()) {
-        // The boot asks for the version file in its first frame, so the game still goes through the relay.
-        tcore::GetLaunchSettings().updateUrl = m_relay.UpdateUrl();
-    }
-
-    drive::Driver& Player() { return m_run.Player(); }
+    drive::Driver& Player() { return m_game.Player(); }
 
     /// Plays it; a widget that does not come in time ends the visit, as a player would give up.
     void Play(const Visit& visit) {
@@ -216,7 +263,7 @@ protected:
 
     /// Back in a lobby that is ready and takes touches, from wherever the game is: the screen can be left.
     void Recover(const std::string& after) {
-        m_relay.Behave();
+        m_game.Relay().Behave();
         Player().Limit(3s);
         for (int round = 0; round < kMostWaysOut; ++round) {
             try {
@@ -276,27 +323,46 @@ protected:
                std::ranges::none_of(kWaysOut, open);
     }
 
-    /// The paths that a visit asks for, and those of the replies it had.
+    /// The paths that a visit asks for. What it does only once, such as taking a reward, has only its first reply,
+    /// so the first reply to each of the visit's own paths is already spoiled, as a whole. One of them spoiled may keep
+    /// the next from being asked (a mail that is not listed is not read), so the visit is played until each has had
+    /// its turn or no more come.
     std::vector<std::string> Learn(const Visit& visit) {
-        const std::size_t before = m_relay.Requests().size();
-        Play(visit);
-        Recover(std::string(visit.name) + " as it is");
+        const std::vector<Mutation> whole = WholeBodyMutations();
         std::vector<std::string> asked;
-        const std::vector<std::string> requests = m_relay.Requests();
-        for (std::size_t i = before; i < requests.size(); ++i) {
-            if (requests[i].starts_with("/tank/") && std::ranges::find(asked, requests[i]) == asked.end())
-                asked.push_back(requests[i]);
+        for (int round = 0; round < kMostFirstRounds; ++round) {
+            const std::size_t before = m_game.Relay().Requests().size();
+            const std::size_t checks = m_game.Run().FailedChecks().size();
+            for (const std::string& path : visit.paths) {
+                if (!m_covered.contains(path))
+                    m_game.Relay().Spoil(path, whole[std::hash<std::string>{}(path) % whole.size()]);
+            }
+            Play(visit);
+            for (const std::string& path : m_game.Relay().SpoiledPaths()) ++m_covered[path];
+            const std::string what = std::string("the first replies in ") + visit.name;
+            Recover(what);
+            m_game.ExpectNothingOutside(what);
+            m_game.ExpectNoNewFailedChecks(checks, what);
+            const std::vector<std::string> requests = m_game.Relay().Requests();
+            for (std::size_t i = before; i < requests.size(); ++i) {
+                if (requests[i].starts_with("/tank/") && std::ranges::find(asked, requests[i]) == asked.end())
+                    asked.push_back(requests[i]);
+            }
+            // A round that reaches none of them may have run out of time; another may still.
+            if (std::ranges::all_of(visit.paths, [this](const std::string& path) { return m_covered.contains(path); }))
+                break;
         }
         return asked;
     }
 
     std::vector<Mutation> MutationsOf(const std::string& path) {
-        const std::vector<Mutation> all = AllMutations(m_relay.GoodReply(path).value_or(""));
+        const std::vector<Mutation> all = AllMutations(m_game.Relay().GoodReply(path).value_or(""));
         if (Everything()) return all;
-        // A sample that differs from path to path: one spoiler of the whole body, and fields spoiled in turn.
+        // A sample that differs from path to path: another spoiler of the whole body than the first reply's, and
+        // fields spoiled in turn.
         const std::size_t seed = std::hash<std::string>{}(path);
         const std::size_t whole = WholeBodyMutations().size();
-        std::vector<Mutation> sample{all[seed % whole]};
+        std::vector<Mutation> sample{all[(seed + 1) % whole]};
         for (std::size_t i = 0; i < kSampledFields && all.size() > whole; ++i)
             sample.push_back(all[whole + (seed / whole + i * 97) % (all.size() - whole)]);
         return sample;
@@ -304,49 +370,42 @@ protected:
 
     /// Each mutation of each reply that the visit asks for, with the way back to the lobby after it.
     void Spoil(const Visit& visit) {
-        for (const std::string& path : Learn(visit)) {
-            if (!m_spoiled.insert(path).second && !Everything()) continue;
+        const std::vector<std::string> asked = Learn(visit);
+        std::cout << visit.name << " asks for";
+        for (const std::string& path : asked) std::cout << ' ' << path;
+        std::cout << '\n';
+        for (const std::string& path : asked) {
+            const bool own = std::ranges::find(visit.paths, path) != visit.paths.end();
+            if (!Everything() && (!own || m_spoiled.contains(path))) continue;
+            m_spoiled.insert(path);
             for (const Mutation& mutation : MutationsOf(path)) {
                 const std::string what = path + " (" + mutation.Name() + ") in " + visit.name;
-                const std::size_t checks = m_run.FailedChecks().size();
-                m_relay.Spoil(path, mutation);
+                const std::size_t checks = m_game.Run().FailedChecks().size();
+                m_game.Relay().Spoil(path, mutation);
                 Play(visit);
-                if (!m_relay.Spoiled()) ++m_missed;
+                if (m_game.Relay().Spoiled()) {
+                    ++m_covered[path];
+                } else {
+                    ++m_missed;
+                }
                 Recover(what);
-                const std::vector<std::string> failed = m_run.FailedChecks();
-                for (std::size_t i = checks; i < failed.size(); ++i)
-                    ADD_FAILURE() << "a failed check after " << what << ": " << failed[i];
+                m_game.ExpectNothingOutside(what);
+                m_game.ExpectNoNewFailedChecks(checks, what);
                 ++m_mutations;
             }
         }
     }
 
-    /// No login or session token lies in the clear in the game's folder, its logs included.
-    void ExpectNoTokenInTheClear() {
-        const std::set<std::string> tokens = m_relay.Tokens();
-        ASSERT_FALSE(tokens.empty());
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.Path())) {
-            if (!entry.is_regular_file()) continue;
-            const std::string content = ReadFile(entry.path());
-            for (const std::string& token : tokens)
-                EXPECT_EQ(content.find(token), std::string::npos) << "a token in " << entry.path().filename();
-        }
-    }
-
-    /// Each of them has had its replies spoiled.
-    void ExpectSpoiled(std::initializer_list<const char*> paths) {
-        for (const char* path : paths) EXPECT_TRUE(m_spoiled.contains(path)) << path << " was never asked for";
-    }
-
     void Report() {
+        for (const auto& [path, replies] : m_covered) std::cout << path << ": " << replies << " spoiled\n";
         std::cout << m_spoiled.size() << " paths, " << m_mutations << " spoiled replies, " << m_missed
                   << " visits that did not ask again\n";
     }
 
-    test::TempDir m_folder;
-    drive::GameRun m_run;
-    WebRelay m_relay;
+    RelayedRun m_game{server::Preset::Veteran};
     std::set<std::string> m_spoiled;
+    /// How many spoiled replies went out to each path. A reward that is taken, a mail that is read, is asked for once.
+    std::map<std::string, int> m_covered;
     int m_mutations = 0;
     int m_missed = 0;
 };
@@ -354,49 +413,49 @@ protected:
 TEST_F(HostileWeb, LoginSurvivesEverySpoiledReply) {
     // The first login asks for everything the lobby needs; a new player's name goes in only once.
     drive::SkipLobbyGuide();
-    m_relay.Spoil("/tank/account/createplayer", {.kind = Mutation::Kind::Status500});
+    m_game.Relay().Spoil("/tank/account/createplayer", {.kind = Mutation::Kind::Status500});
     Learn({"the first login", R"(scene login
 tap btn_tourist_login
 type pnl_name_input Ironside
 tap btn_confirm
 scene main)"});
-    if (m_relay.Spoiled()) m_spoiled.insert("/tank/account/createplayer");
     drive::SettleLobby(Player());
     Spoil(kVisits[std::size(kVisits) - 1]);
     Report();
-    ExpectSpoiled({"/tank/account/login", "/tank/account/quicklogin", "/tank/account/createplayer",
-                   "/tank/account/get_account_info", "/tank/picktank/getTankInfo", "/tank/chip/getChipInfo",
-                   "/tank/chip/getslotinfo", "/tank/chip/get_all_planinfo", "/tank/friend/get_friend",
-                   "/tank/res/get_gamematch", "/tank/res/get_point", "/tank/rank/init_rank",
-                   "/tank/activity/get_first_recharge", "/tank/sign/get_rookie_sign", "/tank/mail/mailcount",
-                   "/tank/activity/get_activity_red_point", "/tank/activity/get_activity_list",
-                   "/tank/activity/get_activity_process", "/tank/battle/get_expedition_info"});
-    ExpectNoTokenInTheClear();
+    for (const std::string& path : kVisits[std::size(kVisits) - 1].paths)
+        EXPECT_TRUE(m_covered.contains(path)) << path << " never had a spoiled reply";
+    EXPECT_TRUE(m_covered.contains("/tank/account/createplayer")) << "its reply was not spoiled";
+    m_game.ExpectNoTokenInTheClear();
 }
 
-TEST_F(HostileWeb, LobbyPanelsSurviveEverySpoiledReply) {
+class HostileWebVisit : public HostileWeb, public testing::WithParamInterface<const Visit*> {};
+
+TEST_P(HostileWebVisit, SurvivesEverySpoiledReply) {
+    const Visit& visit = *GetParam();
     drive::LogIn(Player());
-    for (const Visit& visit : std::span(kVisits).first(8)) Spoil(visit);
+    Spoil(visit);
     Report();
-    ExpectSpoiled({"/tank/mail/getmail", "/tank/mail/readmail", "/tank/task/get_taskinfo", "/tank/task/complete_task",
-                   "/tank/task/complete_active", "/tank/sign/getsigninfo", "/tank/sign/player_sign",
-                   "/tank/sign/rookie_sign", "/tank/exchange/use_cdkey", "/tank/rank/get_rank_star_page",
-                   "/tank/rank/get_rank_score_page", "/tank/rank/get_rank_kill_page", "/tank/sign/get_share_info",
-                   "/tank/sign/share_times_convert"});
-    ExpectNoTokenInTheClear();
+    for (const std::string& path : visit.paths)
+        EXPECT_TRUE(m_covered.contains(path)) << path << " never had a spoiled reply";
+    m_game.ExpectNoTokenInTheClear();
 }
 
-TEST_F(HostileWeb, ScenesSurviveEverySpoiledReply) {
-    drive::LogIn(Player());
-    for (const Visit& visit : std::span(kVisits).subspan(8, std::size(kVisits) - 9)) Spoil(visit);
-    Report();
-    ExpectSpoiled({"/tank/chip/unlockslot", "/tank/chip/saveplan", "/tank/chip/combinechip", "/tank/chip/buyChip",
-                   "/tank/shop/get_discount", "/tank/picktank/buyTank", "/tank/picktank/buySkin",
-                   "/tank/exchange/convert", "/tank/shop/get_recharge", "/tank/pay_server/create_order",
-                   "/tank/pay_server/order_reward", "/tank/friend/search_player", "/tank/picktank/buy_head_board",
-                   "/tank/picktank/set_head_board", "/tank/battle/get_plot", "/tank/battle/get_boss_time"});
-    ExpectNoTokenInTheClear();
+std::vector<const Visit*> LobbyVisits() {
+    std::vector<const Visit*> visits;
+    // Of a visit that asks for nothing of its own the short form has nothing to spoil.
+    for (const Visit& visit : std::span(kVisits).first(std::size(kVisits) - 1))
+        if (Everything() || !visit.paths.empty()) visits.push_back(&visit);
+    return visits;
 }
+
+std::string VisitName(const testing::TestParamInfo<const Visit*>& info) {
+    std::string name = info.param->name;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, HostileWebVisit, testing::ValuesIn(LobbyVisits()), VisitName);
 
 }  // namespace
 }  // namespace faults

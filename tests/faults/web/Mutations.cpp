@@ -72,6 +72,24 @@ void CollectFields(const Json::Value& node, std::vector<std::string>& path,
     }
 }
 
+constexpr const char* kFirstMember = "*";
+
+/// The field with each "*" replaced by the name of the first member of the object that stands there.
+std::vector<std::string> Resolve(const Json::Value& document, std::vector<std::string> field) {
+    const Json::Value* node = &document;
+    for (std::string& step : field) {
+        if (step == kFirstMember && node->isObject() && !node->empty()) step = node->getMemberNames().front();
+        if (node->isObject() && node->isMember(step)) {
+            node = &(*node)[step];
+        } else if (node->isArray() && !node->empty() && step == "0") {
+            node = &(*node)[0];
+        } else {
+            break;
+        }
+    }
+    return field;
+}
+
 /// The field's parent, and the field's own name in it; null when the document has no such field.
 Json::Value* Parent(Json::Value& document, const std::vector<std::string>& field) {
     Json::Value* node = &document;
@@ -91,9 +109,10 @@ Json::Value* Parent(Json::Value& document, const std::vector<std::string>& field
 
 Answer SpoilField(const Mutation& mutation, const std::string& goodBody) {
     std::optional<Json::Value> document = ParseBody(goodBody);
-    Json::Value* parent = document ? Parent(*document, mutation.field) : nullptr;
+    const std::vector<std::string> field = document ? Resolve(*document, mutation.field) : mutation.field;
+    Json::Value* parent = document ? Parent(*document, field) : nullptr;
     if (!parent) return {.body = goodBody};
-    const std::string& name = mutation.field.back();
+    const std::string& name = field.back();
     if (mutation.kind == Mutation::Kind::Remove) {
         if (parent->isObject()) {
             parent->removeMember(name);
@@ -143,11 +162,17 @@ std::vector<Mutation> AllMutations(const std::string& goodBody) {
     std::vector<std::string> path;
     CollectFields(*document, path, fields);
     for (const auto& field : fields) {
-        mutations.push_back({.kind = Mutation::Kind::Remove, .field = field});
-        for (const Hostile& value : HostileValues())
-            mutations.push_back(
-                {.kind = Mutation::Kind::Replace, .field = field, .replacement = value.json, .label = value.label});
+        const std::vector<Mutation> ofField = FieldMutations(field);
+        mutations.insert(mutations.end(), ofField.begin(), ofField.end());
     }
+    return mutations;
+}
+
+std::vector<Mutation> FieldMutations(const std::vector<std::string>& field) {
+    std::vector<Mutation> mutations{{.kind = Mutation::Kind::Remove, .field = field}};
+    for (const Hostile& value : HostileValues())
+        mutations.push_back(
+            {.kind = Mutation::Kind::Replace, .field = field, .replacement = value.json, .label = value.label});
     return mutations;
 }
 

@@ -33,6 +33,10 @@ struct Mutation {
 /// whole body. Of an array only the first item is gone into, as the others have its shape.
 std::vector<Mutation> AllMutations(const std::string& goodBody);
 
+/// The field missing, and replaced by each kind of hostile value. A step "*" stands for the first member of an object,
+/// such as a map's first entry, whatever its name.
+std::vector<Mutation> FieldMutations(const std::vector<std::string>& field);
+
 /// The mutations of the body as a whole.
 std::vector<Mutation> WholeBodyMutations();
 

@@ -49,20 +49,25 @@ std::string WebRelay::UpdateUrl() const {
     return "http://" + std::string(kLoopback) + ":" + std::to_string(m_port) + "/";
 }
 
-void WebRelay::Spoil(const std::string& path, const Mutation& mutation) {
+void WebRelay::Spoil(const std::string& path, const Mutation& mutation, int replies) {
     const std::lock_guard lock(m_mutex);
-    m_spoiler.emplace(path, mutation);
-    m_spoiled = false;
+    m_spoilers.insert_or_assign(path, std::pair{mutation, replies});
 }
 
 bool WebRelay::Spoiled() const {
+    const std::lock_guard lock(m_mutex);
+    return !m_spoiled.empty();
+}
+
+std::set<std::string> WebRelay::SpoiledPaths() const {
     const std::lock_guard lock(m_mutex);
     return m_spoiled;
 }
 
 void WebRelay::Behave() {
     const std::lock_guard lock(m_mutex);
-    m_spoiler.reset();
+    m_spoilers.clear();
+    m_spoiled.clear();
 }
 
 std::vector<std::string> WebRelay::Requests() const {
@@ -96,10 +101,12 @@ void WebRelay::Relay(const httplib::Request& request, httplib::Response& respons
     std::optional<Mutation> mutation;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_spoiler && m_spoiler->first == request.path) {
-            mutation = m_spoiler->second;
-            m_spoiler.reset();
-            m_spoiled = true;
+        if (const auto spoiler = m_spoilers.find(request.path); spoiler != m_spoilers.end()) {
+            auto& [spoiling, replies] = spoiler->second;
+            mutation = spoiling;
+            // A server that does not answer stays silent, also to the client's own second try on a new connection.
+            if (spoiling.kind != Mutation::Kind::NoAnswer && --replies <= 0) m_spoilers.erase(spoiler);
+            m_spoiled.insert(request.path);
         }
     }
     Answer answer = mutation ? Apply(*mutation, body) : Answer{.status = status, .body = body};

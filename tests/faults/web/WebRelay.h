@@ -32,10 +32,14 @@ public:
     /// The update address to give the game in place of the server's. Ends in "/".
     std::string UpdateUrl() const;
 
-    /// The next reply to `path` ("/tank/mail/getmail", "/version.json") is spoiled; the rest pass as they are.
-    void Spoil(const std::string& path, const Mutation& mutation);
-    /// Whether the reply that was to be spoiled has gone out.
+    /// The next `replies` replies to `path` ("/tank/mail/getmail", "/version.json") are spoiled; the rest pass as they
+    /// are. Each path has its own spoiler, so that replies to several can be spoiled at once. No answer lasts until
+    /// `Behave`.
+    void Spoil(const std::string& path, const Mutation& mutation, int replies = 1);
+    /// Whether a reply that was to be spoiled has gone out since the last `Behave`.
     bool Spoiled() const;
+    /// The paths of those replies.
+    std::set<std::string> SpoiledPaths() const;
     /// Nothing more is spoiled.
     void Behave();
 
@@ -57,8 +61,9 @@ private:
     std::thread m_thread;
 
     mutable std::mutex m_mutex;
-    std::optional<std::pair<std::string, Mutation>> m_spoiler;
-    bool m_spoiled = false;
+    /// Of each path, the mutation and how many replies are still to be spoiled.
+    std::map<std::string, std::pair<Mutation, int>> m_spoilers;
+    std::set<std::string> m_spoiled;
     std::vector<std::string> m_requests;
     std::map<std::string, std::string> m_goodReplies;
     std::set<std::string> m_tokens;

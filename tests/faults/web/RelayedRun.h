@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "server/Options.h"
+#include "tests/drive/GameRun.h"
+#include "tests/faults/web/OutsideFolders.h"
+#include "tests/faults/web/WebRelay.h"
+
+namespace faults {
+
+/// The real game behind a web relay, in folders of its own, with the checks that every spoiled reply is followed by.
+class RelayedRun {
+public:
+    /// `beforeBoot` may tell the relay what to spoil before the game asks for anything.
+    explicit RelayedRun(server::Preset preset, const std::function<void(WebRelay&)>& beforeBoot = {});
+
+    drive::GameRun& Run() { return m_run; }
+    drive::Driver& Player() { return m_run.Player(); }
+    WebRelay& Relay() { return *m_relay; }
+
+    /// Nothing was written outside the data folder: not in the home, the temporary or the working folder.
+    void ExpectNothingOutside(const std::string& after) const;
+    /// No check of the game has failed since `before` of them had, but those that hostile replies are meant to fail.
+    void ExpectNoNewFailedChecks(std::size_t before, const std::string& after) const;
+    /// No login or session token lies in the clear in the game's folder, its logs included.
+    void ExpectNoTokenInTheClear() const;
+
+private:
+    OutsideFolders m_outside;
+    std::optional<WebRelay> m_relay;
+    drive::GameRun m_run;
+    std::set<std::string> m_outsideBefore;
+};
+
+}  // namespace faults
