@@ -1,5 +1,6 @@
 // Every reply of the web API that the game asks for, spoiled in turn: the game must survive it, and be playable again
-// once the server behaves. HOSTILE_WEB=all spoils every field of every reply in every way, in place of a sample.
+// once the server behaves. HOSTILE_WEB=all spoils every field of every reply in every way, in place of a sample; as the
+// cases are chosen when the program starts, scripts/hostile-web runs that form, a process for each case.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
