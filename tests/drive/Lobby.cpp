@@ -18,13 +18,14 @@ constexpr std::string_view kClosingButtons[] = {"pnl_endreward/btn_continue", "b
 constexpr std::string_view kWaysOut[] = {"btn_no", "btn_yes", "btn_right", "btn_close", "btn_back", "btn_quit"};
 constexpr std::chrono::milliseconds kLookAround{500};
 
-/// Taps the first button in sight whose name says that it closes something or leads back, such as
-/// "btn_gold_convert_close" or "btn_mail_content_back"; false when there is none.
+/// Taps the first button in sight whose name says that it closes something, leads back or only confirms, such as
+/// "btn_gold_convert_close", "btn_mail_content_back" or the "Great!" of a new tank; false when there is none.
 bool CloseAnything(Driver& driver) {
     for (const Sighting& sighting : LookAround()) {
         const std::string_view name = std::string_view(sighting.path).substr(sighting.path.rfind('/') + 1);
-        const bool closes = name.starts_with("btn_") && (name.find("close") != std::string_view::npos ||
-                                                         name.find("back") != std::string_view::npos);
+        const bool closes =
+            name.starts_with("btn_") && (name.find("close") != std::string_view::npos ||
+                                         name.find("back") != std::string_view::npos || name == "btn_confirm");
         // By its whole path, for another of that name may lie under it.
         if (closes && driver.Try(std::string_view(sighting.path).substr(1))) return true;
     }
