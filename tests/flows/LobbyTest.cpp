@@ -100,6 +100,10 @@ TEST_F(LobbyFlow, MailComesInPagesAndEveryAttachmentCanBeTaken) {
     for (const char* words :
          {"You also obtainCoinsx1000", "You also obtainDiamondx50", "x3", "You also obtainHornet"}) {
         player.Tap("btn_check");
+        // A tank fills the board; money and chips show their small icon.
+        const bool isTank = std::string_view(words).ends_with("Hornet");
+        EXPECT_EQ(FindInSight("pnl_mail_reward_item/img_icon") == nullptr, isTank) << words;
+        EXPECT_EQ(Rows("pnl_mail_reward_item/img_board"), isTank ? 1 : 0) << words;
         player.Tap("btn_receive");
         player.See("You also obtain");
         player.See(words);

@@ -152,11 +152,20 @@ void Mailbox::Read(const Mail_Content& mail) {
     SetText(page, "txt_content", mail.content);
 
     const std::optional<Attachment> attachment = AttachmentOf(mail);
-    SetVisible(page, "pnl_mail_reward_item", attachment.has_value());
-    if (attachment) {
-        SetPicture(page, "pnl_mail_reward_item/img_icon", attachment->picture);
-        SetText(page, "pnl_mail_reward_item/txt_desc", attachment->words);
+    engine::Node* item = Find(page, "pnl_mail_reward_item");
+    item->setVisible(attachment.has_value());
+    engine::Node* board = Find(item, "img_board");
+    board->removeAllChildren();
+    // A tank fills the whole board; the small icon is for money and chips.
+    const bool isTank = attachment && attachment->reward.kind == eReward_Tank;
+    SetVisible(item, "img_icon", !isTank);
+    if (isTank) {
+        engine::ImageView* picture = AddPicture(board, attachment->picture);
+        picture->setScale(board->size().width / std::max(picture->size().width, 1.f));
+    } else if (attachment) {
+        SetPicture(item, "img_icon", attachment->picture);
     }
+    if (attachment) SetText(item, "txt_desc", attachment->words);
 
     const bool plain = mail.attachment.empty();
     SetVisible(page, "btn_receive", !plain);
