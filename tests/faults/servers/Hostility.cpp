@@ -9,15 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "Module/Common/BattleObjects.h"
-#include "Module/UI/Common/Scenes.h"
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
 #include "Proto/ProtocolID.pb.h"
 #include "server/Server.h"
 #include "tests/drive/Lobby.h"
-#include "tests/drive/Pilot.h"
-#include "tests/drive/Sight.h"
 #include "tests/faults/servers/Mutations.h"
 
 namespace faults {
@@ -115,11 +111,8 @@ const std::vector<Handled>& HandledMessages() {
 constexpr Relay::Link kLinks[] = {Relay::kLogin, Relay::kGate, Relay::kBattle};
 /// What the servers have to settle after an assault before the game is asked to go on.
 constexpr auto kCalm = 2s;
-/// The buttons that lead out of a screen, in the order in which a player would try them.
-constexpr std::string_view kWaysOut[] = {"btn_no", "btn_yes", "btn_right", "btn_close", "btn_back", "btn_quit"};
 /// A battle ends by itself, so leaving may take one whole battle and its results.
 constexpr std::chrono::milliseconds kMostToLeave = 240s;
-constexpr std::chrono::milliseconds kPatience = 500ms;
 
 }  // namespace
 
@@ -191,22 +184,7 @@ void Hostility::Assault(std::string_view scene) {
 }
 
 void Hostility::Leave() {
-    drive::Driver& player = Player();
-    const auto open = [](std::string_view way) { return drive::FindInSight(way) != nullptr; };
-    const auto inLobby = [&] {
-        return game::InScene("main") && !game::CurrentLayer()->IsLoading() && std::ranges::none_of(kWaysOut, open);
-    };
-    for (auto waited = 0ms; waited < kMostToLeave && !inLobby(); waited += kPatience) {
-        if (game::InScene("login") && drive::FindInSight("btn_tourist_login")) {
-            drive::LogIn(player);
-            continue;
-        }
-        const auto leads = [&player, &open](std::string_view way) { return open(way) && player.Try(way); };
-        if (std::ranges::none_of(drive::kContinueButtons, leads)) std::ranges::any_of(kWaysOut, leads);
-        player.Wait(kPatience);
-    }
-    player.Until("the lobby, with nothing in front of it", inLobby);
-    drive::SettleLobby(player);
+    drive::ReturnToLobby(Player(), kMostToLeave);
 }
 
 std::vector<std::string> TokensInTheClear(const std::filesystem::path& folder, const std::vector<std::string>& tokens) {
