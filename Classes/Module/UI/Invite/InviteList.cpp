@@ -1,5 +1,7 @@
 #include "Module/UI/Invite/InviteList.h"
 
+#include <algorithm>
+
 #include "API/ICore.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Pictures.h"
@@ -56,6 +58,10 @@ void InviteList::RefreshRecommendFriendPanel() {
 }
 
 void InviteList::Refresh() {
+    // A row built anew under a finger would lose its tap, so the list waits until the finger is lifted.
+    const auto held = [](const auto& row) { return Find<engine::Widget>(row.second, "btn_invite")->isPressed(); };
+    m_refreshWaits = std::ranges::any_of(m_rows, held);
+    if (m_refreshWaits) return;
     // The statuses come every few seconds, and must not throw the player back to the top of the list.
     const float percent = m_list->maxOffset() > 0 ? m_list->offset() / m_list->maxOffset() * 100 : 0;
     m_friendTab->isEnabled() ? RefreshRecommendFriendPanel() : RefreshFriendPanel();
@@ -67,6 +73,7 @@ void InviteList::RemoveRow(long long playerId) {
 }
 
 void InviteList::SwitchTab(bool toFriends) {
+    m_refreshWaits = false;
     m_list->removeAllChildren();
     m_rows.clear();
     SetTabChosen(m_friendTab, toFriends);
@@ -80,7 +87,14 @@ void InviteList::AddPlayer(const oFriendInfo& candidate) {
     SetText(row, "txt_name", candidate.name());
     ShowHeadBoard(Find<engine::ImageView>(row, "img_account_head_board"), candidate.head_board());
     ShowHeadIcon(Find(row, "pnl_head_icon"), candidate.img_url(), candidate.tank_id());
-    OnRelease(row, "btn_invite", [id] { g_core->PushEvent(EVENT_INVITE_FRIEND, id); });
+    Find<engine::Widget>(row, "btn_invite")->setTouchHandler([this, id](engine::Widget&, engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Ended) {
+            PlayClick();
+            g_core->PushEvent(EVENT_INVITE_FRIEND, id);
+        }
+        const bool lifted = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
+        if (lifted && m_refreshWaits && m_list->isRunning()) Refresh();
+    });
     if (ShowFriendStatus(Find<engine::Text>(row, "txt_state"), candidate.status())) {
         SetEnabled(row, "btn_invite", candidate.status() == online);
     }

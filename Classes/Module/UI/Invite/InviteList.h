@@ -44,6 +44,8 @@ private:
     engine::Ref<engine::ListView> m_list;
     engine::Ref<engine::Node> m_rowTemplate;
     std::unordered_map<long long, engine::Ref<engine::Node>> m_rows;
+    /// A refresh came while a finger was held on an invite button.
+    bool m_refreshWaits = false;
 };
 
 }  // namespace game

@@ -87,6 +87,26 @@ TEST_F(Rooms, TheChatOutlivesARoomThatIsBuiltAnewAndKeepsThirtyLines) {
     EXPECT_EQ(FindShown("lsv_chat_list")->children().size(), 1u);
 }
 
+TEST_F(Rooms, AnInvitationHeldDownWhileTheStatusesComeIsStillSent) {
+    constexpr long long kFriendId = 9;
+    Friends& friends = g_gamedata->GetAccountFriends();
+    friends.AddFriend({.id = kFriendId, .name = "Friend", .tank_id = 101, .head_board = 1, .status = online});
+    friends.SortFriendsByStatus();
+    EnterTeamRoom(kOwnId);
+
+    const engine::Vec2 invite = FindShown("lsv_friends/pnl_friend/btn_invite")->worldBounds().centre();
+    engine::input().touchDown(0, invite);
+    Frame();
+    oSERVER_REQUEST_FRIEND_STATUS_AWS statuses;
+    statuses.add_info()->set_id(kFriendId);
+    statuses.mutable_info(0)->set_status(online);
+    m_gate.Send(SERVER_REQUEST_FRIEND_STATUS_AWS, statuses);
+    engine::input().touchUp(0, invite);
+    Frame();
+    EXPECT_EQ(m_gate.Expect<oCLIENT_MATCH_REQUEST_FRIEND_REQ>(CLIENT_MATCH_REQUEST_FRIEND_REQ).friend_id(), kFriendId);
+    EXPECT_TRUE(Shows("Friend"));
+}
+
 TEST_F(Rooms, TheGuideComesBeforeTheStartUntilItIsTurnedOff) {
     EnterTeamRoom(kOwnId);
     Tap("btn_match");
