@@ -10,8 +10,13 @@
 namespace faults {
 namespace {
 
-/// Failed checks that a reply which names no tank, or one that no table knows, is meant to give.
-constexpr std::string_view kExpectedChecks[] = {"CreateIcon: cant find role : "};
+/// Failed checks that a reply is meant to give when it names a tank, head board, rank, level or picture that no table
+/// knows (or none): the game shows nothing for it and goes on. And a head board that a spoiled reply called bought,
+/// which the server then refuses to put on.
+constexpr std::string_view kExpectedChecks[] = {
+    ": cant find role : ",    ": cant find head board : ", "ShowRankBadge: cant find rank : ",
+    "SelectDefaultSkin: wtf", "FindRecord: wtf",           "GetAccountTotalExp: wtf",
+    "OnPutOn: impossible"};
 
 bool Expected(std::string_view failedCheck) {
     return std::ranges::any_of(kExpectedChecks, [failedCheck](std::string_view check) {
