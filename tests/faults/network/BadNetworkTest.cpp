@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <map>
 
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
@@ -19,6 +16,7 @@
 #include "tests/drive/Pilot.h"
 #include "tests/drive/Sight.h"
 #include "tests/faults/network/Proxy.h"
+#include "tests/support/Surroundings.h"
 
 // The whole road of a game, from the boot through a chaos battle back to the lobby, over a slow network that
 // passes bytes on in dribbles, and with a connection cut or the servers restarted at one step of it. Whatever
@@ -60,54 +58,6 @@ bool BattleEnds() {
     return battle && engine::wallClockMs() >= battle->GetAttrInt64(dc::battle::end_time);
 }
 
-/// Where a game could write beside its data folder: a home, a temporary folder and a working directory of the run's
-/// own, and the resources that it reads. The run's data folder is made in that temporary folder.
-class Surroundings {
-public:
-    Surroundings() {
-        for (const char* folder : {"home", "tmp", "work"}) std::filesystem::create_directory(m_root.Path() / folder);
-        setenv("HOME", (m_root.Path() / "home").c_str(), true);
-        setenv("TMPDIR", (m_root.Path() / "tmp").c_str(), true);
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
-            unsetenv(variable);
-        }
-        std::filesystem::current_path(m_root.Path() / "work");
-        m_resources = Resources();
-    }
-
-    /// What has been made or changed there, outside the data folder.
-    std::vector<std::string> Written(const std::filesystem::path& dataFolder) const {
-        std::vector<std::string> written;
-        auto entry = std::filesystem::recursive_directory_iterator(m_root.Path());
-        for (; entry != std::filesystem::recursive_directory_iterator(); ++entry) {
-            if (entry->path() == dataFolder) {
-                entry.disable_recursion_pending();
-            } else if (entry.depth() > 0 || !entry->is_directory()) {
-                written.push_back(entry->path().string());
-            }
-        }
-        for (const auto& [path, stamp] : Resources()) {
-            const auto before = m_resources.find(path);
-            if (before == m_resources.end() || before->second != stamp) written.push_back(path);
-        }
-        return written;
-    }
-
-private:
-    using Stamps = std::map<std::string, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
-
-    static Stamps Resources() {
-        Stamps stamps;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(test::BuildDir() / "res")) {
-            if (entry.is_regular_file()) stamps[entry.path().string()] = {entry.last_write_time(), entry.file_size()};
-        }
-        return stamps;
-    }
-
-    test::TempDir m_root;
-    Stamps m_resources;
-};
-
 class Road {
 public:
     explicit Road(std::optional<std::pair<Step, Trouble>> trouble)
@@ -147,23 +97,14 @@ public:
     /// Whether the trouble came where it belonged; a road without one is always true.
     bool TroubleStruck() const { return !m_trouble || m_struck; }
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
-    std::vector<std::string> WrittenOutside() const { return m_surroundings.Written(m_run.DataFolder()); }
+    std::vector<std::string> WrittenOutside() const { return m_surroundings.WrittenOutside(); }
 
     /// Files of the game and its server that hold the session or the login token as they stand.
     std::vector<std::string> FilesWithToken() const {
-        const std::string tokens[] = {g_gamedata->GetAccountInfo().token.c_str(),
-                                      engine::settings().secret(game::kLoginTokenSetting)};
+        const std::vector<std::string> tokens = {g_gamedata->GetAccountInfo().token.c_str(),
+                                                 engine::settings().secret(game::kLoginTokenSetting)};
         for (const std::string& token : tokens) EXPECT_FALSE(token.empty()) << "a token to look for";
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_run.DataFolder())) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-            for (const std::string& token : tokens) {
-                if (!token.empty() && bytes.find(token) != std::string::npos) found.push_back(entry.path().string());
-            }
-        }
-        return found;
+        return test::TokensInTheClear(m_run.DataFolder(), tokens);
     }
 
 private:
@@ -171,6 +112,7 @@ private:
 
     drive::RunOptions Options() {
         drive::RunOptions options;
+        options.data = m_surroundings.Data();
         options.server = {.battleSeconds = kBattleSeconds, .seed = 5, .announced = m_proxy.Ports()};
         options.pump = [this] { Pump(); };
         return options;
@@ -244,7 +186,7 @@ private:
     std::function<bool()> m_strikes;
     bool m_struck = false;
     std::optional<long long> m_serversBackMs;
-    Surroundings m_surroundings;
+    test::Surroundings m_surroundings;
     Proxy m_proxy;
     drive::GameRun m_run;
     drive::Driver& m_player;

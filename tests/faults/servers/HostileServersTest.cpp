@@ -10,6 +10,7 @@
 #include "tests/drive/Pilot.h"
 #include "tests/drive/Sight.h"
 #include "tests/faults/servers/Hostility.h"
+#include "tests/support/Surroundings.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void ExpectSound(faults::Hostility& hostility) {
     const std::string token = g_gamedata->GetAccountInfo().token.c_str();
     const std::string loginToken = engine::settings().secret("login_token");
     EXPECT_FALSE(token.empty());
-    EXPECT_THAT(faults::TokensInTheClear(engine::files().writableDirectory(), {token, loginToken}), IsEmpty());
+    EXPECT_THAT(test::TokensInTheClear(engine::files().writableDirectory(), {token, loginToken}), IsEmpty());
     EXPECT_TRUE(g_connection->QuerySession(eSession_Gate)) << "the lobby has its gate";
     std::cout << hostility.Ids() << " ids, " << hostility.Bodies() << " bodies\n";
 }

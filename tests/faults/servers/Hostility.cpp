@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
@@ -185,19 +183,6 @@ void Hostility::Assault(std::string_view scene) {
 
 void Hostility::Leave() {
     drive::ReturnToLobby(Player(), kMostToLeave);
-}
-
-std::vector<std::string> TokensInTheClear(const std::filesystem::path& folder, const std::vector<std::string>& tokens) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(file), {}};
-        for (const std::string& token : tokens) {
-            if (!token.empty() && content.find(token) != std::string::npos) found.push_back(entry.path().string());
-        }
-    }
-    return found;
 }
 
 }  // namespace faults

@@ -50,7 +50,4 @@ private:
     int m_round = 0;
 };
 
-/// Where a file of the game's folder holds a session or login token in the clear, one line for each.
-std::vector<std::string> TokensInTheClear(const std::filesystem::path& folder, const std::vector<std::string>& tokens);
-
 }  // namespace faults

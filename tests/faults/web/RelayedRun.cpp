@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace faults {
@@ -24,11 +22,6 @@ bool Expected(std::string_view failedCheck) {
     });
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 }  // namespace
 
 RelayedRun::RelayedRun(server::Preset preset, const std::function<void(WebRelay&)>& beforeBoot)
@@ -39,16 +32,11 @@ RelayedRun::RelayedRun(server::Preset preset, const std::function<void(WebRelay&
                      if (beforeBoot) beforeBoot(relay);
                      return relay.UpdateUrl();
                  },
-             .server = {.preset = preset}}),
-      m_outsideBefore(m_outside.Contents()) {
-    // The run's own temporary folder may stand there, empty.
-    for (const std::string& entry : m_outsideBefore)
-        EXPECT_TRUE(std::filesystem::is_empty(m_outside.Data().parent_path() / entry)) << entry;
-}
+             .server = {.preset = preset}}) {}
 
 void RelayedRun::ExpectNothingOutside(const std::string& after) const {
-    for (const std::string& entry : m_outside.Contents())
-        EXPECT_TRUE(m_outsideBefore.contains(entry)) << entry << " was written outside the data folder after " << after;
+    for (const std::string& entry : m_outside.WrittenOutside())
+        ADD_FAILURE() << entry << " was written outside the data folder after " << after;
 }
 
 void RelayedRun::ExpectNoNewFailedChecks(std::size_t before, const std::string& after) const {
@@ -60,12 +48,8 @@ void RelayedRun::ExpectNoNewFailedChecks(std::size_t before, const std::string& 
 void RelayedRun::ExpectNoTokenInTheClear() const {
     const std::set<std::string> tokens = m_relay->Tokens();
     ASSERT_FALSE(tokens.empty());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_outside.Data())) {
-        if (!entry.is_regular_file()) continue;
-        const std::string content = ReadFile(entry.path());
-        for (const std::string& token : tokens)
-            EXPECT_EQ(content.find(token), std::string::npos) << "a token in " << entry.path().filename();
-    }
+    for (const std::string& file : test::TokensInTheClear(m_outside.Data(), {tokens.begin(), tokens.end()}))
+        ADD_FAILURE() << "a token in " << std::filesystem::path(file).filename();
 }
 
 }  // namespace faults

@@ -7,8 +7,8 @@
 
 #include "server/Options.h"
 #include "tests/drive/GameRun.h"
-#include "tests/faults/web/OutsideFolders.h"
 #include "tests/faults/web/WebRelay.h"
+#include "tests/support/Surroundings.h"
 
 namespace faults {
 
@@ -30,10 +30,9 @@ public:
     void ExpectNoTokenInTheClear() const;
 
 private:
-    OutsideFolders m_outside;
+    test::Surroundings m_outside;
     std::optional<WebRelay> m_relay;
     drive::GameRun m_run;
-    std::set<std::string> m_outsideBefore;
 };
 
 }  // namespace faults
