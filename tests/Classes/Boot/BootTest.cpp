@@ -4,6 +4,7 @@
 #include "API/ICore.h"
 #include "API/LaunchSettings.h"
 #include "AppDelegate.h"
+#include "Boot/AlertController.h"
 #include "Boot/CheckUpdate.h"
 #include "Boot/InitScene.h"
 #include "Public/Md5.h"
@@ -167,6 +168,17 @@ TEST_F(Boot, RetryWorksOnceTheServerIsBack) {
 
 TEST_F(Boot, ExitEndsTheProcessWithStatusZero) {
     EXPECT_EXIT((Start("http://127.0.0.1:1/"), Tap("btn_left", "Exit")), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Boot, AnAlertWithoutTextsSaysSoAndAButtonWithoutCallbackOnlyClosesIt) {
+    Start("http://127.0.0.1:1/");
+    AlertController::getInstance()->show(engine::director().runningScene(), nullptr, nullptr, nullptr, {}, nullptr, {});
+    EXPECT_EQ(Find<engine::Text>("txt_title")->text(), "TITLE");
+    EXPECT_EQ(AlertMessage(), "NO MESSAGE!!!");
+    EXPECT_EQ(Find<engine::Button>("btn_left")->title(), "CANCEL");
+    Tap("btn_right", "CONFIRM");
+    EXPECT_EQ(AlertMessage(), "");
+    EXPECT_EQ(m_completions, 0);
 }
 
 TEST_F(Boot, ABrokenArchiveStopsItUntilTheNextStart) {

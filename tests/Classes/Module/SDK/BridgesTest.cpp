@@ -1,4 +1,9 @@
+#include "API/Natives.h"
+#include "Module/Interface/IConfig.h"
 #include "Module/Interface/IFacebookSDK.h"
+#include "Module/Interface/IOther.h"
+#include "Module/Interface/IPhone.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "host/desktop/JavaStandIn.h"
 #include "tests/Classes/support/GameTest.h"
@@ -33,6 +38,20 @@ TEST_F(Share, AFailedCaptureAlertsAndKeepsItsCallbackForTheNextShare) {
     EXPECT_EQ(shared, 1);
     EXPECT_TRUE(exists(picture));
     EXPECT_EQ(Shares(), "sharePicToTwitter\t" + picture.string() + "\tVery cool tank, wait for you to fight with it\n");
+}
+
+using Device = test::GameTest;
+
+TEST_F(Device, MusicKeepsToItsSwitchAndTheAdvertisingIdToTheLaunch) {
+    game::native::SetIdfa("too late");
+    EXPECT_EQ(g_phone->GetIDFA(), "");
+
+    g_config->SetBgmEnable(false);
+    g_other->PlayBGM(tcore::kClickSound, 1);
+    EXPECT_TRUE(engine::audio().playing().empty());
+    g_config->SetBgmEnable(true);
+    g_other->PlayBGM(tcore::kClickSound, 1);
+    EXPECT_EQ(engine::audio().playing().size(), 1u);
 }
 
 }  // namespace
