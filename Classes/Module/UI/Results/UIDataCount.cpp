@@ -69,6 +69,9 @@ void UIDataCount::on_scene_exit(tcore::ICore*, tcore::ISceneLayer*) {
 
 void UIDataCount::OnSERVER_GAME_SETTLEMENT(tcore::ICore* core, ISession* session,
                                            const oSERVER_GAME_SETTLEMENT& settlement) {
+    // A battle is settled on its own connection. From another one a settlement would pay for a battle that that server
+    // never held, and end the connection it came on, such as the gate's.
+    if (session->GetTag() != eSession_Battle) return;
     // A second settlement must not pay twice, and outside a battle scene there is nothing to show one on.
     if (m_awaitingSettlement && !Settle(settlement)) return;
     m_awaitingSettlement = false;

@@ -110,6 +110,26 @@ TEST_F(Settlement, AChaosResultPaysOnceAndLeadsThroughEveryPageToTheLobby) {
     EXPECT_EQ(account.gold, 350);
 }
 
+TEST_F(Settlement, OnlyTheBattleConnectionSettlesTheBattle) {
+    test::FakeGameServer gate(*this);
+    gate.Open(eSession_Gate);
+    AccountInfo& account = g_gamedata->GetAccountInfo();
+    account.gold = 50;
+    Fight(single);
+    const auto message = Message(single, ERROR_NO_ERROR, Result({Row(kHostId, 1), Row(kRivalId, 2)}));
+    gate.Send(SERVER_GAME_SETTLEMENT, message);
+    Run(300);
+    EXPECT_EQ(account.gold, 50);
+    EXPECT_FALSE(gate.ClosedByGame());
+    EXPECT_FALSE(m_server.ClosedByGame());
+    EXPECT_FALSE(FindShown("btn_continue_to_enddata"));
+
+    m_server.Send(SERVER_GAME_SETTLEMENT, message);
+    EXPECT_EQ(account.gold, 350);
+    EXPECT_TRUE(RunUntil([&] { return m_server.ClosedByGame(); }));
+    EXPECT_FALSE(gate.ClosedByGame());
+}
+
 TEST_F(Settlement, AStoryResultCountsAfterOneThatSaidNeitherWonNorLost) {
     Fight(plot, 101);  // whose tutorial must not swallow the touches either
     m_server.Send(SERVER_GAME_SETTLEMENT, Message(plot, 5, ""));
