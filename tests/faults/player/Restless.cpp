@@ -51,8 +51,8 @@ const std::string kTexts[] = {"Ironside",
                               "-2147483649"};
 
 /// Events in one scene before he is led elsewhere, at the least and at the most.
-constexpr int kLeastRestlessness = 80;
-constexpr int kMostRestlessness = 260;
+constexpr int kLeastRestlessness = 50;
+constexpr int kMostRestlessness = 150;
 /// Long enough for a battle to end by itself and its results to pass.
 constexpr auto kMostToTheLobby = 300s;
 /// In game time: longer than any scene of a sound game takes to be ready.
@@ -65,24 +65,24 @@ struct Way {
     std::string_view battle = {};
 };
 
-/// Battles among the rest, so that a short run sees some of them too.
+/// Each battle comes between two other places, so that a short run sees all five and a long one sees each often.
 constexpr Way kWays[] = {{"btn_alone_war", "chaoswar"},
                          {"btn_tanks"},
-                         {"btn_chips"},
-                         {"btn_store"},
                          {"btn_team_war", "teamwar"},
+                         {"btn_chips"},
+                         {"btn_boss", "bosswar"},
+                         {"btn_store"},
+                         {"btn_plot", "plotwar"},
                          {"btn_friends"},
+                         {"btn_expedition", "expeditionwar"},
                          {"btn_mail"},
                          {"btn_task"},
-                         {"btn_boss", "bosswar"},
                          {"btn_activity"},
                          {"btn_sign"},
                          {"btn_cdkey"},
-                         {"btn_expedition", "expeditionwar"},
                          {"btn_share"},
                          {"btn_setup"},
                          {"btn_gift"},
-                         {"btn_plot", "plotwar"},
                          {"btn_account"},
                          {"img_rank_icon"},
                          {"btn_add_gold"},
@@ -148,7 +148,7 @@ RestlessPlayer::RestlessPlayer(drive::Driver& driver, unsigned seed, std::functi
     : m_driver(driver),
       m_random(seed),
       m_restlessness(kLeastRestlessness),
-      m_nextWay(seed % std::size(kWays)),
+      m_nextWay((seed - 1) % std::size(kWays)),
       m_failedChecks(std::move(failedChecks)) {}
 
 void RestlessPlayer::Play(int events) {
