@@ -39,6 +39,19 @@ constexpr int kBattlesToSeeASettling = 6;
 constexpr int kTexturesOfNewGlyphs = 4;
 constexpr int kTutorialLevel = 101;
 
+/// The address sanitizer holds freed memory back on purpose, so only the plain build's memory tells of a leak.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 int BattlesToPlay() {
     const char* asked = std::getenv("TANK_LOAD_BATTLES");
     return asked ? std::atoi(asked) : kShortRun;
@@ -216,11 +229,10 @@ TEST(Load, BattlesInARowOverEveryModeLeaveTheLobbyAsItWas) {
                   (after[middle].textures - level.textures) / 2 + kTexturesOfNewGlyphs)
             << "textures at battles " << levelBattle << ", " << middle << " and " << battles;
     }
-#if !defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer holds freed memory back on purpose, so only the plain build's memory tells of a leak.
-    EXPECT_LT(after[battles].residentKb, after[kSettledBattle].residentKb * (1 + kMostGrowthOfMemory))
-        << "resident kB after battle " << kSettledBattle << " and after battle " << battles;
-#endif
+    if (!kUnderAddressSanitizer) {
+        EXPECT_LT(after[battles].residentKb, after[kSettledBattle].residentKb * (1 + kMostGrowthOfMemory))
+            << "resident kB after battle " << kSettledBattle << " and after battle " << battles;
+    }
     EXPECT_THAT(run.FailedChecks(), testing::IsEmpty());
 }
 
