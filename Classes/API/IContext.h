@@ -13,6 +13,7 @@ public:
     constexpr int Int() const { return static_cast<int>(m_value); }
 
     /// Any other small value, to be read with `As` of the same type.
+    // NOLINTBEGIN(bugprone-sizeof-expression): T is often a pointer, and its own size is the one meant
     template <class T>
     static IContext Of(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(long long));
@@ -27,6 +28,7 @@ public:
         std::memcpy(static_cast<void*>(&value), &m_value, sizeof(T));
         return value;
     }
+    // NOLINTEND(bugprone-sizeof-expression)
 
     constexpr bool operator==(const IContext&) const = default;
 

@@ -21,6 +21,7 @@ public:
     T* PopFront() {
         T* element = m_head;
         if (element) Remove(element);
+        // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): the analyzer cannot rule out an element linked to itself
         return element;
     }
 

@@ -59,6 +59,7 @@ int SplitString(std::string_view text, std::string_view separator, std::vector<s
 std::string Format(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): va_start has just run; the analyzer misses it here
     const int length = std::vsnprintf(nullptr, 0, format, arguments);
     va_end(arguments);
 

@@ -108,6 +108,7 @@ struct Color {
     /// Each part multiplied by its own factor, which is held between 0 and 1.
     constexpr Color scaled(float red, float green, float blue, float alpha) const {
         const auto part = [](float value, float factor) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and lround is not constexpr
             return static_cast<std::uint8_t>(value * std::clamp(factor, 0.f, 1.f) + 0.5f);
         };
         return {part(r, red), part(g, green), part(b, blue), part(a, alpha)};

@@ -116,7 +116,7 @@ Glyph Font::glyph(char32_t code, Vec2 pixelSize, float outline) {
         m_glyphs.clear();
         m_glyphPixels = 0;
     }
-    const Glyph made = m_glyphs[key] = rasterise(key);
+    Glyph made = m_glyphs[key] = rasterise(key);
     if (made.texture) m_glyphPixels += made.texture->size().width * made.texture->size().height;
     return made;
 }

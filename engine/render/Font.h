@@ -51,6 +51,7 @@ private:
         long height = 0;
         long outline = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison for a literal 0
         auto operator<=>(const GlyphKey&) const = default;
     };
 

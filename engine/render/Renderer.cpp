@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/Immortal.h"
@@ -50,7 +51,7 @@ Rect boundsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> i
 Color premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(opacity, 0.f, 1.f) * static_cast<float>(color.a) / 255;
     const auto scaled = [alpha](int value) {
-        return static_cast<std::uint8_t>(static_cast<float>(value) * alpha + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(value) * alpha));
     };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? 0 : 255)};
 }

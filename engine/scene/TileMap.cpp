@@ -36,6 +36,11 @@ int shownCell(int cell, int count, int repeatedBorder) {
     return cell;
 }
 
+/// Where a cell that the map holds lies among its tiles, which go row by row.
+std::size_t cellIndex(const TileMapData& map, int column, int row) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(map.columns) + static_cast<std::size_t>(column);
+}
+
 }  // namespace
 
 TileLayer::TileLayer(std::shared_ptr<const TileMapData> map, std::size_t index, Ref<Texture> texture)
@@ -51,11 +56,11 @@ bool TileLayer::holds(int column, int row) const {
 }
 
 int TileLayer::tileAt(int column, int row) const {
-    return holds(column, row) ? m_tiles[static_cast<std::size_t>(row * m_map->columns + column)] : 0;
+    return holds(column, row) ? m_tiles[cellIndex(*m_map, column, row)] : 0;
 }
 
 void TileLayer::clearTile(int column, int row) {
-    if (holds(column, row)) m_tiles[static_cast<std::size_t>(row * m_map->columns + column)] = 0;
+    if (holds(column, row)) m_tiles[cellIndex(*m_map, column, row)] = 0;
 }
 
 void TileLayer::draw(Renderer& renderer, const DrawState& state) {

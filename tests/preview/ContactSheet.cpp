@@ -1,6 +1,7 @@
 // tank-preview: draws skeletons, particle systems and maps through the engine, for whoever makes them.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 
 #include "engine/io/Files.h"
@@ -109,7 +110,7 @@ bool WriteSheet(const Options& options) {
         rows.insert(rows.end(), own.begin(), own.end());
     }
     const auto sheet = make<Node>();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) AddRow(*sheet, *row, options.zoom);
+    std::for_each(rows.rbegin(), rows.rend(), [&](const Row& row) { AddRow(*sheet, row, options.zoom); });
 
     const auto window =
         Window::open({.width = kSheetWidth, .height = static_cast<int>(sheet->size().height), .offscreen = true});

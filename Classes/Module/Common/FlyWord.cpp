@@ -20,7 +20,7 @@ engine::Ref<FlyWord> FlyWord::create(std::string text, int fontSize, engine::Vec
     label->setColor(color);
     label->setOutline(kOutlineColor, kOutlineWidth);
 
-    const auto word = engine::make<FlyWord>();
+    auto word = engine::make<FlyWord>();
     word->addChild(label);
     word->setPosition(position);
     word->runAction(

@@ -32,7 +32,7 @@ const SidePictures* PicturesOf(int side) {
 }
 
 engine::Ref<engine::ProgressTimer> AddBar(engine::Node* holder, const char* picture) {
-    const auto bar = holder ? engine::ProgressTimer::loadBar(picture) : nullptr;
+    auto bar = holder ? engine::ProgressTimer::loadBar(picture) : nullptr;
     if (!bar) return nullptr;
     bar->setAnchor({0, 0.5f});
     holder->addChild(bar);

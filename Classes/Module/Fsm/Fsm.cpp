@@ -83,6 +83,7 @@ bool Fsm::RegisterStateExit(long long id, int state, std::unique_ptr<IFunction> 
 // Both walk by index, because a callback may register another.
 
 bool Fsm::Call::AllAgree(const Functions& functions) const {
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would dangle when a callback registers another
     for (std::size_t i = 0, count = functions.size(); i < count; ++i) {
         if (!functions[i]->Exec(g_core, id, data, length)) return false;
     }
@@ -90,6 +91,7 @@ bool Fsm::Call::AllAgree(const Functions& functions) const {
 }
 
 void Fsm::Call::RunAll(const Functions& functions) const {
+    // NOLINTNEXTLINE(modernize-loop-convert): as above
     for (std::size_t i = 0, count = functions.size(); i < count; ++i) functions[i]->Exec(g_core, id, data, length);
 }
 

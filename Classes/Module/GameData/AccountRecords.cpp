@@ -171,7 +171,7 @@ void AccountDetail::UpdateTankUseTimes(int tankId) {
 
 void Friends::AddFriend(Friend added) {
     const long long id = added.id;
-    friends.try_emplace(id, std::move(added));
+    friends.emplace(id, std::move(added));
 }
 
 void Friends::SortFriendsByStatus() {

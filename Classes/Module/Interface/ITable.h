@@ -59,6 +59,7 @@ public:
     /// A copy of an integer column, for walks that add or remove rows on their way.
     std::vector<long long> CopyColumn(int column) const {
         std::vector<long long> values;
+        values.reserve(static_cast<std::size_t>(RowCount()));
         for (int position = 0; position < RowCount(); ++position) {
             values.push_back(GetRow(position)->GetDataInt64(column));
         }

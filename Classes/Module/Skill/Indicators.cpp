@@ -16,7 +16,7 @@ constexpr int kOverButtonZ = 3000;
 
 /// Never null: a missing picture only leaves its indicator unseen.
 engine::Ref<engine::Sprite> LoadPicture(const char* file) {
-    const auto picture = engine::make<engine::Sprite>();
+    auto picture = engine::make<engine::Sprite>();
     TCHECK(picture->setPicture(file));
     return picture;
 }

@@ -71,7 +71,7 @@ TEST_F(Httper, MoreRequestsThanTheRingsHoldAreAllAnswered) {
         std::this_thread::yield();
     }
     ASSERT_TRUE(AllAnswered());
-    EXPECT_EQ(bodies, std::vector(kCount, std::string("GET", 4)));
+    EXPECT_EQ(bodies, std::vector(kCount, std::string("GET") + '\0'));
 }
 
 TEST_F(Httper, FailuresAreErrorsAndRepeatTenTimesASecond) {
@@ -99,7 +99,7 @@ TEST_F(Httper, ATransferThatOutlivesTheServiceEndsUnanswered) {
     Request("/echo")->DoRequest();
     ASSERT_TRUE(AllAnswered());
     EXPECT_THAT(errors, ElementsAre());
-    EXPECT_THAT(bodies, ElementsAre(std::string("GET", 4)));
+    EXPECT_THAT(bodies, ElementsAre(std::string("GET") + '\0'));
 }
 
 TEST_F(Httper, ATerminatedServiceDropsRequests) {

@@ -24,6 +24,7 @@ TEST(TString, CutsWhatDoesNotFitAndHashesSignedBytes) {
 TEST(TPool, FreesAnEmptyChunkButNeverTheLast) {
     tlib::TPool<std::string, 1, 4> pool;
     std::vector<std::string*> texts;
+    texts.reserve(5);
     for (int i = 0; i < 5; ++i) texts.push_back(pool.Create(100, 'x'));
     EXPECT_EQ(pool.ChunkCount(), 2);
     pool.Recover(texts.back());

@@ -28,7 +28,7 @@ protected:
 
     /// Stored, not compressed, so that a test can find an entry's bytes in it.
     std::string MakeZip(const std::vector<std::pair<const char*, std::string_view>>& entries) const {
-        const std::string path = m_root + "archive.zip";
+        std::string path = m_root + "archive.zip";
         zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes] : entries) {
             const auto index = zip_file_add(zip, name, zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);

@@ -184,7 +184,9 @@ TEST_F(RendererTest, BatchingAcrossTexturesKeepsThePictureAndDropsWhatIsOffScree
     }
     screen.Add(square(kWhite, 50), {300, 0});
     screen.Draw();
-    for (int p = 0; p < 200 * 200; ++p) ASSERT_EQ(screen.At(p % 200, p / 200), expected.at(p % 200, p / 200));
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(screen.At(x, y), expected.at(x, y));
+    }
     EXPECT_LT(renderer().statistics().drawCalls, 40);
     EXPECT_EQ(renderer().statistics().triangles, 1200);
 }

@@ -62,7 +62,7 @@ protected:
     }
 
     std::string WritePicture(const char* name, int width, int height, Color color) {
-        const std::string path = m_folder.Path() / name;
+        std::string path = m_folder.Path() / name;
         Image(width, height, color).savePng(path);
         return path;
     }

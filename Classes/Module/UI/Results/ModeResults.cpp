@@ -124,7 +124,7 @@ void ModeResults::ApplyPlotResult(const JsonNode& result) {
 void ModeResults::ExpeditionwarSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
     const JsonNode result = ResultOf(settlement);
     const std::optional<int> won = result["win"].TextInt();
-    if (won != 0 && won != 1) return m_pages.ending.Play(Ending::Kind::End, GoTo("expedition"));
+    if (!won || (*won != 0 && *won != 1)) return m_pages.ending.Play(Ending::Kind::End, GoTo("expedition"));
     if (won == 1) AdvanceExpedition();
     m_pages.ending.Play(won == 1 ? Ending::Kind::Win : Ending::Kind::Lose, [result] { ApplyExpeditionResult(result); });
 }

@@ -1,6 +1,7 @@
 #include "Module/DCCenter/DCCenter.h"
 
 #include <malloc.h>
+#include <utility>
 
 #include "tests/Classes/support/GameTest.h"
 
@@ -22,7 +23,7 @@ public:
     /// A callback that notes its name and then does `action`.
     IObject::AttributeHandle Noting(
         const char* name, std::function<void()> action = [] {}) {
-        return {[this, name, action](auto&&...) {
+        return {[this, name, action = std::move(action)](auto&&...) {
                     m_calls.push_back(name);
                     action();
                 },
