@@ -28,7 +28,6 @@ public:
     /// the objects that nobody holds. Without `draw` everything happens but the picture.
     void frame(bool draw = true);
     void quit() { m_quitting = true; }
-    bool isQuitting() const { return m_quitting; }
 
     void SetLoopHandle(ILoopHandle* handle) { m_loopHandle = handle; }
     /// Calls the loop handle, if one is installed.

@@ -31,7 +31,6 @@ public:
     /// While stopped, no scene is switched, stepped or drawn, and the time that passes is not made up for.
     void stopAnimation() { m_animating = false; }
     void startAnimation();
-    bool isAnimating() const { return m_animating; }
 
     /// Takes effect at the start of the next frame: the old scene exits and its actions stop, the new one enters,
     /// then its transition finishes. Of two replacements in one frame the later wins.

@@ -222,11 +222,6 @@ bool Node::hasActions() const {
     return std::ranges::any_of(m_actions, [](const RunningAction& running) { return running.action.get(); });
 }
 
-bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(m_actions,
-                               [tag](const RunningAction& running) { return running.action && running.tag == tag; });
-}
-
 void Node::collectTicking(std::vector<Node*>& nodes) {
     if (m_updating || !m_actions.empty()) nodes.push_back(this);
     for (const auto& child : m_children) child->collectTicking(nodes);

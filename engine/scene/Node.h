@@ -120,7 +120,6 @@ public:
     void stopActions(int tag);
     void stopAllActions();
     bool hasActions() const;
-    bool hasAction(int tag) const;
     /// Has `update` called once a frame, after the actions.
     void setUpdating(bool updating) { m_updating = updating; }
 

@@ -23,7 +23,6 @@ public:
     /// False, and nothing changes, when the picture is missing or broken.
     bool setPicture(const std::string& file);
 
-    bool isFlippedX() const { return m_paint.flipX; }
     void setFlippedX(bool flipped) { m_paint.flipX = flipped; }
     bool isGrey() const { return m_paint.grey; }
     void setGrey(bool grey) { m_paint.grey = grey; }
