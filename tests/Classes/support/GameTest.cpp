@@ -150,6 +150,25 @@ void CoreTest::TapAt(engine::Vec2 location) {
     Frame();
 }
 
+void CoreTest::Settle() {
+    Run(kFrameMs);
+    ASSERT_TRUE(RunUntil([] { return !g_core->GetCurrentSceneLayer()->IsLoading(); }));
+}
+
+void CoreTest::Enter(const char* scene) {
+    ASSERT_TRUE(EnterScene(scene));
+    Settle();
+}
+
+void CoreTest::Press(const char* path) {
+    Tap(path);
+    Settle();
+}
+
+void CoreTest::Press(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) Press(path);
+}
+
 void CoreTest::Draw(const std::string& picturePath) {
     engine::Director& director = engine::director();
     const engine::Size size = director.designSize();

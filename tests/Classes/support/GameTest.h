@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "API/ICore.h"
@@ -44,6 +45,13 @@ protected:
     /// A real touch, down and up, and then a frame. The test fails when `FindShown` finds nothing.
     void Tap(const std::string& path);
     void TapAt(engine::Vec2 location);
+    /// One frame, then runs until the running scene has loaded what it shows.
+    void Settle();
+    /// Switches to the scene, runs until it is on screen, and settles. The test fails when it never is.
+    void Enter(const char* scene);
+    /// Taps each in turn and settles after each.
+    void Press(const char* path);
+    void Press(std::initializer_list<const char*> paths);
     /// Draws the running scene; the first call opens an offscreen window. A path names a PNG file to write.
     void Draw(const std::string& picturePath = {});
 

@@ -44,22 +44,9 @@ protected:
 
     static AccountInfo& Account() { return g_gamedata->GetAccountInfo(); }
 
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void Press(const std::vector<const char*>& paths) {
-        for (const char* path : paths) {
-            Tap(path);
-            Settle();
-        }
-    }
-
     /// Enters the scene anew, and presses these.
-    void Visit(const char* scene, const std::vector<const char*>& paths = {}) {
-        ASSERT_TRUE(EnterScene(scene));
-        Settle();
+    void Visit(const char* scene, std::initializer_list<const char*> paths = {}) {
+        Enter(scene);
         Press(paths);
     }
 

@@ -1,6 +1,5 @@
 #include "API/Natives.h"
 #include "Module/Interface/IGameData.h"
-#include "Module/UI/Common/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "tests/Classes/support/FakeWebApi.h"
@@ -24,16 +23,6 @@ protected:
         m_web->Answer(kLogin, R"({"account": "5000000000", "login_token": "key"})");
         m_web->Answer(kQuickLogin, R"({"res": "1", "account": "5000000000", "token": "secret"})");
         ASSERT_TRUE(EnterScene("login"));
-    }
-
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void Press(const char* button) {
-        Tap(button);
-        Settle();
     }
 
     void AnswerAsGoogle() {

@@ -1,6 +1,5 @@
 #include "Module/Interface/IActivity.h"
 #include "Module/Interface/IGameData.h"
-#include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"
 #include "Public/Tools.h"
 #include "tests/Classes/support/FakeWebApi.h"
@@ -61,20 +60,7 @@ protected:
                       tools::Format(R"({"invalid": [], "process": [{"id": "12", "list": [%s]}]})", progress.c_str()));
     }
 
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void EnterLobby() {
-        ASSERT_TRUE(EnterScene("main"));
-        Settle();
-    }
-
-    void Press(const char* path) {
-        Tap(path);
-        Settle();
-    }
+    void EnterLobby() { Enter("main"); }
 
     std::vector<engine::Node*> TaskRows() {
         std::vector<engine::Node*> rows;

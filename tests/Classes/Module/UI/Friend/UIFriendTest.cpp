@@ -45,18 +45,7 @@ protected:
         account.head_boards = {1};
         m_web->Answer("/tank/friend/get_friend",
                       R"({"friend": [)" + FriendJson(1) + "," + FriendJson(2) + "," + FriendJson(3) + "]}");
-        ASSERT_TRUE(EnterScene("friends"));
-        Settle();
-    }
-
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void Press(const char* path) {
-        Tap(path);
-        Settle();
+        Enter("friends");
     }
 
     std::vector<std::string> Column(const char* label) {

@@ -44,23 +44,6 @@ protected:
         Enter("main");
     }
 
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void Enter(const char* scene) {
-        ASSERT_TRUE(EnterScene(scene));
-        Settle();
-    }
-
-    void Press(std::initializer_list<const char*> paths) {
-        for (const char* path : paths) {
-            Tap(path);
-            Settle();
-        }
-    }
-
     /// Has the account data load the levels that open the modes, as it does after a login.
     void LockTeamBattlesBelow(int level) {
         m_web->Answer("/tank/res/get_gamematch", tools::Format(R"([{"match_type": "1", "open_level": "%d"}])", level));

@@ -42,16 +42,6 @@ protected:
             engine::settings().setFlag(guide, true);
     }
 
-    void Settle() {
-        Run(kFrameMs);
-        ASSERT_TRUE(RunUntil([] { return !game::CurrentLayer()->IsLoading(); }));
-    }
-
-    void Enter(const char* scene) {
-        ASSERT_TRUE(EnterScene(scene));
-        Settle();
-    }
-
     std::string TextAt(const std::string& path) const { return static_cast<engine::Text*>(FindShown(path))->text(); }
 
     /// What `read` makes of the widget at `path` in each row of the list.
