@@ -96,8 +96,15 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     session->Close();
 }
 
-void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession*, const oSFPID_LOGIN_AWS& answer) {
-    if (answer.code() != ERROR_NO_ERROR) return ShowAlert("OnSFPID_LOGIN_AWS err", "");
+void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGIN_AWS& answer) {
+    if (answer.code() != ERROR_NO_ERROR) {
+        // Only the battle's information ends the wait for a battle, and a refused connection never brings it: the
+        // wait would cover the alert and keep the player in the room for good.
+        if (session->GetTag() == eSession_Battle) {
+            while (CurrentLayer() && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
+        }
+        return ShowAlert("OnSFPID_LOGIN_AWS err", "");
+    }
     StartClockSync(kGateSyncTimer);
 }
 

@@ -195,6 +195,17 @@ TEST_F(ConnectionsTest, ABattleLostWhileItLoadsIsResumedToo) {
     EXPECT_TRUE(ViewOf(kHostId));
 }
 
+TEST_F(ConnectionsTest, ARefusedBattleConnectionEndsTheWaitForItsBattle) {
+    g_game->SetBattleID(kBattleId);
+    game::CurrentLayer()->Loading("Matching");
+    game::CurrentLayer()->Loading("Matching");
+    m_server.Open(eSession_Battle);
+    AnswerLogin(m_server, ERROR_TOKEN_ERROR);
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+    ASSERT_TRUE(Shows("OnSFPID_LOGIN_AWS err"));
+    Tap("btn_yes");
+}
+
 TEST_F(ConnectionsTest, ABattleLostBeforeItsInformationIsJoinedAgain) {
     g_game->SetBattleID(kBattleId);
     m_server.Open(eSession_Battle);
