@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDataFolderName = "tank-battle";
-
 class Descriptor {
 public:
     explicit Descriptor(int value) : m_value(value) {}
@@ -41,17 +39,25 @@ std::string asFolder(const fs::path& path) {
     return (fs::absolute(path, error) / "").lexically_normal().string();
 }
 
-std::string defaultPackageRoot() {
+fs::path executable() {
     std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return asFolder(error ? fs::path(".") : executable.parent_path().parent_path());
+    fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : path;
 }
 
+std::string defaultPackageRoot() {
+    const fs::path program = executable();
+    return asFolder(program.empty() ? fs::path(".") : program.parent_path().parent_path());
+}
+
+/// Named after the program, so that each program on the machine keeps its own.
 std::string defaultWritableDirectory() {
+    const fs::path program = executable();
+    const fs::path name = program.empty() ? fs::path("engine") : program.filename();
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return asFolder(fs::path(dataHome) / kDataFolderName);
+    if (dataHome && dataHome[0] == '/') return asFolder(fs::path(dataHome) / name);
     const char* home = std::getenv("HOME");
-    return asFolder(fs::path(home ? home : ".") / ".local/share" / kDataFolderName);
+    return asFolder(fs::path(home ? home : ".") / ".local/share" / name);
 }
 
 bool isFile(const std::string& path) {

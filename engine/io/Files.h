@@ -25,8 +25,8 @@ public:
     void appendSearchPath(std::string_view folder);
     void prependSearchPath(std::string_view folder);
 
-    /// Where the program keeps what it writes: unless a host says otherwise, "tank-battle" in the user's XDG data
-    /// folder. It is made when it is missing.
+    /// Where the program keeps what it writes: unless a host says otherwise, a folder named after the program in the
+    /// user's XDG data folder. It is made when it is missing.
     std::string writableDirectory() const;
     void setWritableDirectory(std::string_view folder);
 

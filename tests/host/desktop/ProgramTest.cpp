@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <utility>
 
 #include "server/Server.h"
 
@@ -21,14 +22,20 @@ TEST(GameProgram, BootsIntoItsFolderAndEndsCleanlyWhenItIsClosed) {
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const server::Server server({.resources = test::BuildDir() / "res"});
-    const test::TempDir data;
-    Program game("tank-battle",
-                 "--size 640x360 --data '" + data.Path().string() + "' --update-url " + server.UpdateUrl());
-    // The log is opened with the launch of the modules.
-    EXPECT_TRUE(Appears(data.Path() / "game.log"));
-    game.Terminate();  // arrives as the closing of the window
-    EXPECT_EQ(game.WaitForExitStatus(), 0);
-    EXPECT_THAT(test::ReadFile(data.Path() / "settings.json"), testing::HasSubstr("resInited"));
+    const test::TempDir given, dataHome;
+    setenv("XDG_DATA_HOME", dataHome.Path().c_str(), true);
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"--data '" + given.Path().string() + "' ", given.Path()},
+        {"", dataHome.Path() / "tank-battle"},
+    };
+    for (const auto& [option, data] : cases) {
+        Program game("tank-battle", "--size 640x360 " + option + "--update-url " + server.UpdateUrl());
+        // The log is opened with the launch of the modules.
+        EXPECT_TRUE(Appears(data / "game.log")) << data;
+        game.Terminate();  // arrives as the closing of the window
+        EXPECT_EQ(game.WaitForExitStatus(), 0);
+        EXPECT_THAT(test::ReadFile(data / "settings.json"), testing::HasSubstr("resInited"));
+    }
 }
 
 TEST(GameProgram, AnswersAWrongOptionWithOneLine) {
