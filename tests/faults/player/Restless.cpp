@@ -58,6 +58,8 @@ constexpr auto kMostToTheLobby = 300s;
 /// In game time: longer than any scene of a sound game takes to be ready.
 constexpr long long kMostWaitingMs = 90'000;
 constexpr std::size_t kEventsKept = 40;
+/// Of the reason a way failed, its first line, as much as tells it.
+constexpr std::size_t kReasonLength = 200;
 
 /// A place he is led to from the lobby: a button there, and the battle that it leads to, if he is to fight.
 struct Way {
@@ -298,7 +300,10 @@ void RestlessPlayer::Steer() {
     } catch (const drive::Failure& failure) {
         // The place may not be open to this account now; the player goes on wherever he is.
         ++m_failedSteers;
-        Note("the way failed: " + std::string(failure.what()).substr(0, 200));
+        const std::string_view what = failure.what();
+        const std::string reason(what.substr(0, std::min(what.find('\n'), kReasonLength)));
+        m_failedWays.try_emplace(std::string(way.battle.empty() ? way.button : way.battle), reason);
+        Note("the way failed: " + reason);
     }
     m_sinceChange = 0;
     m_sinceSteer = 0;

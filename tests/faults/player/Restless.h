@@ -32,6 +32,8 @@ public:
     /// How often he was led to another place, and how often the way there failed.
     int Steers() const { return m_steers; }
     int FailedSteers() const { return m_failedSteers; }
+    /// The places whose way failed, with the first failure of each.
+    const std::map<std::string, std::string>& FailedWays() const { return m_failedWays; }
     /// The last events before the first failed check; empty while there is none.
     const std::string& BeforeTheFirstFailedCheck() const { return m_beforeFirstCheck; }
 
@@ -63,6 +65,7 @@ private:
     int m_restlessness = 0;
     int m_steers = 0;
     int m_failedSteers = 0;
+    std::map<std::string, std::string> m_failedWays;
     std::size_t m_nextWay = 0;
     long long m_waitingSinceMs = -1;
     std::function<std::size_t()> m_failedChecks;

@@ -28,6 +28,11 @@ constexpr int kShortRun = 1200;
 constexpr std::string_view kExpectedChecks[] = {"StartVoice: wtf"};
 /// Short, so that a battle ends while he roams it.
 constexpr int kBattleSeconds = 30;
+/// A run this long is led at least once into every scene but the login, whatever befalls some of the ways there.
+constexpr int kEventsForEveryScene = 10'000;
+constexpr std::string_view kScenes[] = {"main",     "tanks",   "chip",    "store",   "friends",
+                                        "invite",   "match",   "boss",    "plot",    "expedition",
+                                        "chaoswar", "teamwar", "bosswar", "plotwar", "expeditionwar"};
 
 unsigned long FromEnvironment(const char* name, unsigned long otherwise) {
     const char* value = std::getenv(name);
@@ -47,6 +52,8 @@ void Report(const faults::RestlessPlayer& player, const faults::Delays& delays, 
     std::cout << "seed " << seed << ": " << player.Events() << " events, " << player.Steers() << " steers ("
               << player.FailedSteers() << " failed), " << delays.HeldInAll() << " web answers held back\n";
     for (const auto& [scene, events] : player.EventsPerScene()) std::cout << "  " << scene << ' ' << events << '\n';
+    for (const auto& [way, reason] : player.FailedWays())
+        std::cout << "  the way to " << way << " failed: " << reason << '\n';
 }
 
 TEST(RestlessPlayer, RoamsEveryScreenWhileTheServersAnswerLate) {
@@ -79,6 +86,10 @@ TEST(RestlessPlayer, RoamsEveryScreenWhileTheServersAnswerLate) {
                       << player.LastEvents();
     }
     Report(player, delays, seed);
+    if (events >= kEventsForEveryScene) {
+        for (const std::string_view scene : kScenes)
+            EXPECT_TRUE(player.EventsPerScene().contains(std::string(scene))) << "never in " << scene;
+    }
     EXPECT_THAT(Faults(run.FailedChecks()), IsEmpty()) << "seed " << seed << "; the events before the first:\n"
                                                        << player.BeforeTheFirstFailedCheck();
 
