@@ -17,7 +17,7 @@ protected:
         PairUp(m_ann, m_bob, mode);
         GetReady(m_bob);
         m_ann.gate->Send(CLIENT_MATCH_GAME_REQ, oCLIENT_MATCH_GAME_REQ());
-        const oSERVER_MATCH_GAME_AWS found = TakeMatch(m_ann);
+        oSERVER_MATCH_GAME_AWS found = TakeMatch(m_ann);
         EXPECT_EQ(TakeMatch(m_bob).match_id(), found.match_id());
         for (Player* fighter : {&m_ann, &m_bob}) {
             EnterBattle(*fighter, found.port());
