@@ -95,9 +95,8 @@ void HeadBoardChooser::on_request_buy_head_board(tcore::ICore*, int id) {
 void HeadBoardChooser::OnPutOn(const Reply& reply) {
     TCHECK(reply.Code() != kCodeNotOwned, "impossible");
     if (!reply.Succeeded()) return ShowTokenError(reply);
-    // A board that the table does not know would be worn unseen, and fail every screen that shows it.
     const std::optional<int> id = reply.Value().TextInt();
-    if (!id || !g_config->GetAllHeadboardConfig().GetHeadboardConfig(*id)) return;
+    if (!id) return;
     g_gamedata->GetAccountInfo().head_board = *id;
     update_head_board_btn();
     m_detail.ShowNewHeadBoard(*id);

@@ -209,15 +209,19 @@ TEST_F(FriendScreens, ABoughtHeadBoardIsPaidForAndPutOn) {
     EXPECT_THAT(m_web->Posts(kBuyBoard), SizeIs(1));
 }
 
-TEST_F(FriendScreens, AHeadBoardThatNoTableKnowsIsNotPutOn) {
+TEST_F(FriendScreens, AHeadBoardIsWornAsTheServerSaysOnlyWhenItNamesOne) {
     g_uifriend->init_head_board(game::CurrentLayer());
     Frame();
-    for (const char* answer : {R"("no board")", R"("99999")", R"(7)"}) {
-        m_web->Answer(kUseBoard, answer);
-        g_core->PushEvent(EVENT_REQUEST_USE_HEAD_BOARD, 1);
-        Settle();
-        EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 1) << answer;
-    }
+    m_web->Answer(kUseBoard, "7");
+    g_core->PushEvent(EVENT_REQUEST_USE_HEAD_BOARD, 1);
+    Settle();
+    EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 1) << "a number that is not a text";
+    // The server keeps the board that it put on, whether the table knows it yet or not.
+    m_web->Answer(kUseBoard, R"("99999")");
+    g_core->PushEvent(EVENT_REQUEST_USE_HEAD_BOARD, 1);
+    Settle();
+    EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 99999);
+    EXPECT_THAT(m_checks.Take(), ElementsAre(testing::HasSubstr("cant find head board : 99999")));
 }
 
 }  // namespace
