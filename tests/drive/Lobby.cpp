@@ -6,6 +6,7 @@
 #include "Module/Interface/INovice.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/Button.h"
 #include "tests/drive/Pilot.h"
 #include "tests/drive/Sight.h"
 
@@ -30,6 +31,14 @@ bool CloseAnything(Driver& driver) {
         if (closes && driver.Try(std::string_view(sighting.path).substr(1))) return true;
     }
     return false;
+}
+
+/// A member who is ready leaves the match room only once he has taken his readiness back, by the button that says so.
+bool TakeBackReadiness(Driver& driver) {
+    constexpr std::string_view kMatchButton = "pnl_btn/btn_match";
+    const auto* button = dynamic_cast<const engine::Button*>(FindInSight(kMatchButton));
+    return game::InScene("match") && button && button->title() == "The preparation is canceled" &&
+           driver.Try(kMatchButton);
 }
 
 /// One step of the login, from wherever it stands: the game may also go on by itself with an account it keeps.
@@ -92,7 +101,8 @@ void ReturnToLobby(Driver& driver, std::chrono::milliseconds limit) {
     };
     for (auto waited = std::chrono::milliseconds(); waited < limit && !inLobby(); waited += kLookAround) {
         const auto leads = [&driver, &open](std::string_view way) { return open(way) && driver.Try(way); };
-        if (std::ranges::none_of(kContinueButtons, leads) && std::ranges::none_of(kWaysOut, leads)) {
+        if (std::ranges::none_of(kContinueButtons, leads) && !TakeBackReadiness(driver) &&
+            std::ranges::none_of(kWaysOut, leads)) {
             if (game::InScene("login")) {
                 LogInAgain(driver);
             } else {

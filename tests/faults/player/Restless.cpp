@@ -67,16 +67,16 @@ struct Way {
     std::string_view battle = {};
 };
 
-/// Each battle comes between two other places, so that a short run sees all five and a long one sees each often.
+/// The battles first, so that a short run sees all five; he goes back to the lobby between any two.
 constexpr Way kWays[] = {{"btn_alone_war", "chaoswar"},
-                         {"btn_tanks"},
                          {"btn_team_war", "teamwar"},
-                         {"btn_chips"},
                          {"btn_boss", "bosswar"},
-                         {"btn_store"},
                          {"btn_plot", "plotwar"},
-                         {"btn_friends"},
                          {"btn_expedition", "expeditionwar"},
+                         {"btn_tanks"},
+                         {"btn_chips"},
+                         {"btn_store"},
+                         {"btn_friends"},
                          {"btn_mail"},
                          {"btn_task"},
                          {"btn_activity"},
