@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 int g_liveNodes = 0;
+unsigned long long g_arrivals = 0;
 
 }  // namespace
 
@@ -84,8 +85,12 @@ bool Node::isShown() const {
 }
 
 void Node::setLocalZ(int z) {
-    if (std::exchange(m_look.localZ, z) == z || !m_parent) return;
-    std::erase(m_parent->m_children, this);
+    if (m_look.localZ == z || !m_parent) {
+        m_look.localZ = z;
+        return;
+    }
+    m_parent->eraseChild(this);
+    m_look.localZ = z;
     m_parent->insertChild(this);
 }
 
@@ -124,9 +129,19 @@ void Node::addChild(Node* child, int localZ) {
 }
 
 void Node::insertChild(Node* child) {
+    child->m_arrival = ++g_arrivals;
     const auto place = std::upper_bound(m_children.begin(), m_children.end(), child->localZ(),
                                         [](int z, const Node* node) { return z < node->localZ(); });
     m_children.emplace(place, child);
+}
+
+void Node::eraseChild(Node* child) {
+    const auto place =
+        std::lower_bound(m_children.begin(), m_children.end(), child, [](const Node* node, const Node* sought) {
+            return node->localZ() != sought->localZ() ? node->localZ() < sought->localZ()
+                                                      : node->m_arrival < sought->m_arrival;
+        });
+    if (place != m_children.end() && place->get() == child) m_children.erase(place);
 }
 
 void Node::removeFromParent() {
@@ -145,8 +160,8 @@ void Node::detach() {
     Node* parent = m_parent;
     exit();
     if (m_parent != parent) return;  // an exit callback has moved it already
+    parent->eraseChild(this);
     m_parent = nullptr;
-    std::erase(parent->m_children, this);
     parent->onChildrenChanged();
 }
 

@@ -185,6 +185,8 @@ private:
     };
 
     void insertChild(Node* child);
+    /// Takes the child out of the list, which stays in drawing order.
+    void eraseChild(Node* child);
     void detach();
     void enter();
     void finishTransition();
@@ -199,6 +201,9 @@ private:
     bool m_running = false;
     bool m_transitionFinished = false;
     bool m_updating = false;
+    /// Rises with every insertion, so that the children are sorted by local z and then by this, and a child is
+    /// found again by a binary search.
+    unsigned long long m_arrival = 0;
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
     std::vector<RunningAction> m_actions;

@@ -22,6 +22,8 @@ constexpr long long kTurnIntervalMs = 20;
 constexpr int kTurnSteps = 10;
 constexpr long long kWheelPrintIntervalMs = 150;
 constexpr float kWheelPrintSeconds = 0.75f;
+/// As many as can be fading at once, and one more.
+constexpr std::size_t kWheelPrintsKept = 6;
 constexpr int kModelZ = 2000;
 constexpr int kFullTurn = 360;
 
@@ -80,6 +82,7 @@ void Tank::Wear(Model model) {
     model.muzzle->setRotation(m_model.muzzle ? m_model.muzzle->rotation() : 0);
     if (m_model.animation) m_model.animation->removeFromParent();
     m_model = std::move(model);
+    m_wheelPrints.clear();  // the prints of another tank may look otherwise
     m_modelHolder->addChild(m_model.animation, kModelZ);
     m_board.FitRing(*m_model.config);
     LoadAnimation(eTankAnimation::Move);
@@ -197,15 +200,21 @@ void Tank::RemoveBuff(int buffId) {
     if (const auto effect = m_buffEffects.extract(buffId)) effect.mapped()->removeFromParent();
 }
 
+// A tank lays a print several times a second for as long as it lives, so it lays its own few again and again.
 void Tank::LayWheelPrint() {
     if (!isVisible()) return;  // destroyed
-    const engine::Ref<engine::Node> print = g_resource->Load(m_model.config->wheel_print).node;
-    if (!TCHECK(print)) return;
-    print->setRotation(-m_model.body->rotation());
-    print->setOpacity(opacity());
-    print->runAction(
-        engine::action::sequence({engine::action::fadeOut(kWheelPrintSeconds), engine::action::removeSelf()}));
-    ShowOnMap(print, position(), kWheelPrintZ);
+    if (m_wheelPrints.size() < kWheelPrintsKept) {
+        const engine::Ref<engine::Node> node = g_resource->Load(m_model.config->wheel_print).node;
+        if (!TCHECK(node)) return;
+        m_wheelPrints.push_back({node, engine::action::sequence({engine::action::fadeOut(kWheelPrintSeconds),
+                                                                 engine::action::removeSelf()})});
+    }
+    const WheelPrint& print = m_wheelPrints[m_nextWheelPrint++ % m_wheelPrints.size()];
+    print.node->removeFromParent();  // still fading when the timer has caught up after a long frame
+    print.node->setRotation(-m_model.body->rotation());
+    print.node->setOpacity(opacity());
+    print.node->runAction(print.fade);
+    ShowOnMap(print.node, position(), kWheelPrintZ);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Module/Component/TankBoard.h"
 #include "Module/Interface/IResource.h"
@@ -71,6 +72,13 @@ private:
     int m_turnStep = 0;
     bool m_muzzleLocked = false;
     std::map<int, engine::Ref<engine::Node>> m_buffEffects;
+    /// The prints laid last, which are laid again once they have faded away.
+    struct WheelPrint {
+        engine::Ref<engine::Node> node;
+        engine::Ref<engine::Action> fade;  ///< fades it out, then takes it off the map
+    };
+    std::vector<WheelPrint> m_wheelPrints;
+    std::size_t m_nextWheelPrint = 0;
 };
 
 }  // namespace game

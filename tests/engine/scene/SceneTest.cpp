@@ -88,6 +88,34 @@ TEST_F(SceneTest, TimeLeftOverCarriesThroughSequencesSpawnsAndRepeats) {
     EXPECT_FALSE(node->hasActions());
 }
 
+TEST_F(SceneTest, ChildrenStayInOrderOfZAndArrivalThroughRemovalsMovesAndNewZ) {
+    const auto names = [this] {
+        std::string listed;
+        for (const auto& child : node->children()) listed += child->name();
+        return listed;
+    };
+    std::vector<Ref<Node>> kids;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        kids.push_back(make<Node>());
+        kids.back()->setName(name);
+        node->addChild(kids.back(), name[0] % 2);  // a c e at 1, b d f at 0
+    }
+    EXPECT_EQ(names(), "bdface");
+    kids[2]->removeFromParent();
+    kids[3]->removeFromParent();
+    kids[3]->removeFromParent();  // without a parent: nothing
+    EXPECT_EQ(names(), "bfae");
+    node->addChild(kids[3], 1);
+    kids[1]->setLocalZ(1);
+    kids[0]->setLocalZ(1);  // the same z: it keeps its place
+    EXPECT_EQ(names(), "faedb");
+    scene->addChild(kids[4]);
+    kids[5]->setLocalZ(-1);
+    EXPECT_EQ(names(), "fadb");
+    for (const auto& kid : kids) kid->removeFromParent();
+    EXPECT_EQ(names(), "");
+}
+
 TEST_F(SceneTest, ActionsWaitOutsideTheSceneSurviveAMoveAndStopOnRemoval) {
     const auto waiting = make<Node>();
     waiting->runAction(action::moveTo(1, {100, 0}));
