@@ -19,7 +19,7 @@ def _robot():
 
 def build(out):
     out.picture("ui/guide/guider.png", svg.document(260, 304, _robot(), centred=True))
-    board = svg.with_shadow(svg.rect(6, 6, 808, 180, WHITE, 36, 6)), svg.rect(17, 17, 786, 158, "none", 26, 4, stroke=ALLY)
-    out.picture("ui/guide/board.png", svg.document(820, 200, *board))
+    board = svg.with_shadow(svg.rect(6, 6, 808, 140, WHITE, 36, 6)), svg.rect(17, 17, 786, 118, "none", 26, 4, stroke=ALLY)
+    out.picture("ui/guide/board.png", svg.document(820, 160, *board))
     arrow = svg.path("M0-26L32 8 18 22 0 4-18 22-32 8Z", ACTION, 4, stroke=INK)
     out.picture("texture/img_guide_arrow.png", svg.document(76, 64, arrow, centred=True))

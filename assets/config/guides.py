@@ -15,6 +15,9 @@ _STICK, _SKILLS, _ATTACK_BUTTON = "0", "1,2,3", "9"
 _STICK_CENTRE = (250, 230)
 _MARKER_COLUMN, _MARKER_ROW = (WILDS + 1 + cell for cell in (6, 23))  # inside the rampart of the story's map
 _OFF_SCREEN = (-500, -500)
+# Sprocket's hand lies this far right of his middle, on the board's left edge; his body is as wide as twice _BODY.
+_REACH, _BODY = 510, 90
+_BOARD_WIDTH, _BOARD_HEIGHT = 820, 160
 
 
 class _Screen:
@@ -38,10 +41,11 @@ class _Screen:
         x, y, width, height = self.rect(layout, f"{template}/{widget}" if widget else template)
         return left + x - row_x, bottom + list_height - row_height + y - row_y, width, height
 
-    def speech(self, words, y):
-        middle = self.width / 2
-        board = {"description_content": words, "description_x": middle + 70, "description_y": y}
-        return board | {"guider_x": middle - 440, "guider_y": y + 16, "guider_flip": "false", "audio": ""}
+    def speech(self, words, y, x=None, lift=16):
+        """The board centred at (x, y), by default a little right of the middle, and Sprocket holding its left edge."""
+        x = self.width / 2 + 70 if x is None else x
+        board = {"description_content": words, "description_x": x, "description_y": y}
+        return board | {"guider_x": x - _REACH, "guider_y": y + lift, "guider_flip": "false", "audio": ""}
 
     def board_edge(self, y):
         """Where a finger points at the board and at no button beside it."""
@@ -51,20 +55,32 @@ class _Screen:
 def _lobby_guide(screen):
     low, high = screen.height / 2 - 260, screen.height / 2 + 220
 
-    def tell(words, level=1):
-        x, y = screen.board_edge(low)
-        return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, low)
+    # Over the tank, so that the finger that hangs below the board rests on no button of the bottom row.
+    told = screen.height / 2 - 60
 
-    def point(words, rect, level=1):
+    def tell(words, level=1):
+        x, y = screen.width / 2 + 150, told - _BOARD_HEIGHT / 2 - 50
+        return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, told)
+
+    def point(words, rect, level=1, **where):
         x, y, width, height = rect
         area = {"x": x + width / 2, "y": y + height / 2, "width": width, "height": height}
-        speech = screen.speech(words, high if area["y"] < screen.height / 2 + 40 else low)
-        return {"type": _TAP_AT_FINGER, "level": level} | area | speech
+        where.setdefault("y", high if area["y"] < screen.height / 2 + 40 else low)
+        return {"type": _TAP_AT_FINGER, "level": level} | area | screen.speech(words, **where)
 
     def button(words, layout, name, level=1):
         return point(words, screen.rect(layout, f"pnl_btn/{name}"), level)
 
     first_level = screen.in_first_row("plot", "pnl_plots/lsv_plot_list", "pnl_plot", "btn_start")
+    # Beside the first level's card, so that its name and picture stay in sight.
+    card_x, _, card_width, _ = screen.in_first_row("plot", "pnl_plots/lsv_plot_list", "pnl_plot")
+    beside_card = card_x + card_width + _BODY + _REACH
+    # Below the level box, between its Start button and the screen's edge, so that its title and rewards stay in sight.
+    start_x, start_y, _, _ = screen.rect("plotbox", "pnl_plot_box/btn_start")
+    below_box = max(start_y / 2, _BOARD_HEIGHT / 2 + 8)
+    # Over the chat, so that the seats, the friends and the Start button stay in sight.
+    chat_x, chat_y, _, _ = screen.rect("invite", "pnl_chat")
+    over_chat = chat_y + 260
     first_chip = screen.in_first_row("chip", "pnl_chips/lsv_chips", "pnl_chip_item")
     return {
         "main": [
@@ -75,10 +91,14 @@ def _lobby_guide(screen):
             tell("That is all I can teach you. The other commanders are waiting in the arena. Good hunting!", 3),
         ],
         "plot": [
-            point("Each level that you win opens the next. Start with this one.", first_level),
-            point("Keep all your lives to win all three rewards.", screen.rect("plotbox", "pnl_plot_box/btn_start")),
+            point("Each level that you win opens the next. Start with this one.", first_level, x=beside_card),
+            point("Keep all your lives to win all three rewards.", screen.rect("plotbox", "pnl_plot_box/btn_start"),
+                  y=below_box, lift=72),
         ],
-        "invite": [button("This is the team room, where friends can join you. For now, just start.", "invite", "btn_match")],
+        "invite": [
+            point("This is the team room, where friends can join you. For now, just start.",
+                  screen.rect("invite", "pnl_btn/btn_match"), y=over_chat, x=chat_x + _BODY + _REACH)
+        ],
         "match": [
             tell("Here you choose your tank and its skin. Ironside will do nicely today."),
             button("Ready? Off we go!", "match", "btn_match"),
