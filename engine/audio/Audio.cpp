@@ -70,6 +70,7 @@ void Audio::resumeAll() {
 
 void Audio::preload(const std::string& file, std::function<void(bool loaded)> done) {
     const std::string path = files().fullPath(file);
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move into try_emplace
     auto report = [this, path, done = std::move(done), pending = PendingWork()](std::shared_ptr<Sound> sound) {
         // A sound that `play` has decoded meanwhile may be playing, and stays.
         const bool loaded = m_sounds.try_emplace(path, std::move(sound)).first->second != nullptr;

@@ -45,9 +45,8 @@ UpdateFiles::UpdateFiles(WebServer& web, fs::path resources, const VersionInfo& 
     : m_resources(std::move(resources)) {
     if (!ReadListing()) throw std::runtime_error("cannot read " + (m_resources / "md5file.json").string());
 
-    const WebResponse versionFile = WebResponse::FromJson(VersionFile(version, web.Origin()));
-    const WebResponse mainSite{.body =
-                                   "This practice server needs version " + version.appVersion + " of Tank Battle.\n"};
+    WebResponse versionFile = WebResponse::FromJson(VersionFile(version, web.Origin()));
+    WebResponse mainSite{.body = "This practice server needs version " + version.appVersion + " of Tank Battle.\n"};
     web.Get("/", [mainSite](const WebRequest&) { return mainSite; });
     web.Get(R"(/version\.json)", [versionFile](const WebRequest&) { return versionFile; });
     web.Get(R"(/md5file\.json)", [this](const WebRequest&) { return ServeManifest(); });

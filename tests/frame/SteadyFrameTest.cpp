@@ -185,7 +185,7 @@ private:
         name->setPosition({0, 110});
         tank->addChild(name);
         Roam(map, tank);
-    }
+    }  // NOLINT(clang-analyzer-unix.Malloc): what nobody holds is freed at the end of the frame
 
     void AddSprite(Node& map) {
         const auto sprite = Sprite::load("ui/kit/dot.png");

@@ -85,6 +85,7 @@ engine::Image Draw(const Options& options, const test::ScreenShape& shape, engin
 /// The four shapes at one scale, two by two.
 engine::Image DrawSheet(const Options& options) {
     std::vector<engine::Image> pictures;
+    pictures.reserve(std::size(test::kScreenShapes));
     for (const test::ScreenShape& shape : test::kScreenShapes) {
         pictures.push_back(Draw(options, shape, {shape.size.width * kSheetScale, shape.size.height * kSheetScale}));
     }

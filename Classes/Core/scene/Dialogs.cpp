@@ -1,5 +1,7 @@
 #include "Core/scene/Dialogs.h"
 
+#include <utility>
+
 #include "API/ICore.h"
 #include "Core/scene/Scene.h"
 #include "Core/scene/Shade.h"
@@ -64,12 +66,13 @@ void Dialogs::Bind(engine::Node& box, const char* buttonPath, Choice choice) {
     if (!TCHECK(button)) return;
     button->setEnabled(true);
     button->setTitle(choice.title ? choice.title : "");
-    button->setTouchHandler([this, &box, onChosen = choice.onChosen](engine::Widget&, engine::TouchPhase phase) {
-        if (phase != engine::TouchPhase::Ended) return;
-        GetCore()->PlayEffect(kClickSound);
-        Close(box);  // first, because the callback may open the next dialog
-        if (onChosen) onChosen();
-    });
+    button->setTouchHandler(
+        [this, &box, onChosen = std::move(choice.onChosen)](engine::Widget&, engine::TouchPhase phase) {
+            if (phase != engine::TouchPhase::Ended) return;
+            GetCore()->PlayEffect(kClickSound);
+            Close(box);  // first, because the callback may open the next dialog
+            if (onChosen) onChosen();
+        });
 }
 
 void Dialogs::Close(engine::Node& box) {

@@ -37,7 +37,7 @@ engine::Ref<IJoyStick> Component::CreateJoyStick() {
 }
 
 engine::Ref<IJoyButton> Component::CreateJoyButton(const btConfig& config) {
-    const engine::Ref<IJoyButton> button = JoyButton::Create(config);
+    engine::Ref<IJoyButton> button = JoyButton::Create(config);
     if (button) m_buttons[static_cast<int>(config.skill->skill_id)] = button;
     return button;
 }

@@ -75,6 +75,7 @@ Object* DCCenter::Find(long long id) const {
 bool DCCenter::Call(const Callbacks& callbacks, Object* object) const {
     const long long id = object->GetID();
     const auto callEach = [&](const std::deque<Handle>& handles) {
+        // NOLINTNEXTLINE(modernize-loop-convert): a range would dangle when a callback registers another
         for (std::size_t i = 0, count = handles.size(); i < count; ++i) {
             handles[i](g_core, object);
             if (Find(id) != object) return false;

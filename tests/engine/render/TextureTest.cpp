@@ -16,7 +16,7 @@ protected:
     ~TextureTest() override { setLogSink({}); }
 
     std::string write(const std::string& name, const Image& image) {
-        const std::string path = folder.Path() / name;
+        std::string path = folder.Path() / name;
         EXPECT_TRUE(image.savePng(path));
         return path;
     }

@@ -11,7 +11,7 @@
 // address; the kill comes before it). A refused write is no point; the disk refuses `write` and `pwrite64`. A write or
 // a rename of a file outside the folder is traced as "outside PATH".
 
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): the C library's own switch for its extensions
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>

@@ -134,6 +134,7 @@ std::vector<Message> Hostility::Hostile(std::string_view scene, short id, int ro
     for (const Handled& handled : HandledMessages()) {
         if (handled.id == id) prototype = handled.prototype;
     }
+    if (!prototype) return {};  // no module reads the message, so there is nothing to spoil
     // A real body that the server sent reaches further into a handler than one made from nothing.
     std::unique_ptr<google::protobuf::Message> original(prototype->New());
     if (const std::string* heard = m_relay.Heard(id)) original->ParseFromString(*heard);

@@ -117,7 +117,7 @@ std::optional<int> EnumNumber(Trouble trouble) {
 Json::Value EveryLeaf(const Json::Value& value, const Json::Value& leaf) {
     if (!value.isArray() && !value.isObject()) return leaf;
     Json::Value changed = value;
-    for (auto member = changed.begin(); member != changed.end(); ++member) *member = EveryLeaf(*member, leaf);
+    for (Json::Value& member : changed) member = EveryLeaf(member, leaf);
     return changed;
 }
 

@@ -90,9 +90,9 @@ std::set<std::string> WebRelay::Tokens() const {
 void WebRelay::Relay(const httplib::Request& request, httplib::Response& response) {
     httplib::Client server(m_upstream);
     const std::string contentType = request.get_header_value("Content-Type");
-    const httplib::Result result = request.method == "POST"
-                                       ? server.Post(request.target.c_str(), request.body, contentType.c_str())
-                                       : server.Get(request.target.c_str());
+    const httplib::Result result =
+        request.method == "POST" ? server.Post(request.target, request.body, contentType) : server.Get(request.target);
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyzer loses what the test of `result` found
     const int status = result ? result->status : kBadGateway;
     std::string body = result ? result->body : std::string();
     if (request.path == kVersionFile && status == 200) body = Localise(body);

@@ -6,8 +6,6 @@
 
 #include "tests/server/WebClient.h"
 
-#include "tests/server/WebClient.h"
-
 namespace test {
 namespace {
 

@@ -127,7 +127,8 @@ void UpdateBuffAttrPanel(const ChipPlan& plan) {
         SetText(line, "txt_desc", FillText(chips.at(id).combine_desc, {static_cast<double>(total)}));
     }
     const auto superChips = plan.SuperChips();
-    for (size_t period = 0; period < superChips.size(); ++period) {
+    static_assert(std::size(kPeriodTitles) == std::tuple_size_v<decltype(superChips)>);
+    for (size_t period = 0; period < std::size(kPeriodTitles); ++period) {
         const oChipConfig* chip = chips.GetChip(superChips[period]);
         if (!chip) continue;
         const engine::Node* line = AddRow(list, Find(CurrentRoot(), "pnl_info_item_high"));

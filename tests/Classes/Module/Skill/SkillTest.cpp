@@ -101,7 +101,7 @@ TEST_F(SkillTest, ATapAimsAtTheTargetAndADragByHand) {
     Drag({kSlot + Vec2(400, 0), kSlot + Vec2(30, 0)});
     EXPECT_THAT(ViewOf(kHostId)->children(), SizeIs(parts + 2));
     LetGo();
-    EXPECT_NEAR(Request().position().x(), 1000 + 700 * 30 / 150, 0.01);
+    EXPECT_NEAR(Request().position().x(), 1000 + 700 * 30.0 / 150, 0.01);
     EXPECT_THAT(ViewOf(kHostId)->children(), SizeIs(parts));
 
     Run(200);
