@@ -44,7 +44,8 @@ bool Shows(std::string_view text) {
 
 class HostileBoot : public testing::Test {
 protected:
-    explicit HostileBoot(std::function<void(WebRelay&)> beforeBoot = {}) : m_game(server::Preset::Fresh, beforeBoot) {
+    explicit HostileBoot(const std::function<void(WebRelay&)>& beforeBoot = {})
+        : m_game(server::Preset::Fresh, beforeBoot) {
         Player().Limit(kBootLimit);
     }
 

@@ -357,7 +357,7 @@ protected:
     }
 
     std::vector<Mutation> MutationsOf(const std::string& path) {
-        const std::vector<Mutation> all = AllMutations(m_game.Relay().GoodReply(path).value_or(""));
+        std::vector<Mutation> all = AllMutations(m_game.Relay().GoodReply(path).value_or(""));
         if (Everything()) return all;
         // A sample that differs from path to path: another spoiler of the whole body than the first reply's, and
         // fields spoiled in turn.
