@@ -58,8 +58,8 @@ def _lobby_guide(screen):
     # Over the tank, so that the finger that hangs below the board rests on no button of the bottom row.
     told = screen.height / 2 - 60
 
-    def tell(words, level=1):
-        x, y = screen.width / 2 + 150, told - _BOARD_HEIGHT / 2 - 50
+    def tell(words, level=1, finger=None):
+        x, y = finger or (screen.width / 2 + 150, told - _BOARD_HEIGHT / 2 - 50)
         return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, told)
 
     def point(words, rect, level=1, **where):
@@ -81,6 +81,9 @@ def _lobby_guide(screen):
     # Over the chat, so that the seats, the friends and the Start button stay in sight.
     chat_x, chat_y, _, _ = screen.rect("invite", "pnl_chat")
     over_chat = chat_y + 260
+    # Under the shop's tabs, where the finger covers none of the goods.
+    tab_x, tab_y, _, _ = screen.rect("store", "pnl_btn/btn_recharge")
+    below_tabs = tab_x + 40, tab_y - 140
     first_chip = screen.in_first_row("chip", "pnl_chips/lsv_chips", "pnl_chip_item")
     return {
         "main": [
@@ -110,7 +113,7 @@ def _lobby_guide(screen):
         ],
         "store": [
             button("Tanks, skins and chips are sold here. See the chips.", "store", "btn_chip"),
-            tell("Three of a kind combine into a better one, so spare chips are never wasted."),
+            tell("Three of a kind combine into a better one, so spare chips are never wasted.", finger=below_tabs),
         ],
     }
 
