@@ -58,9 +58,10 @@ def _lobby_guide(screen):
     # Over the tank, so that the finger that hangs below the board rests on no button of the bottom row.
     told = screen.height / 2 - 60
 
-    def tell(words, level=1, finger=None):
+    def tell(words, level=1, finger=None, **where):
         x, y = finger or (screen.width / 2 + 150, told - _BOARD_HEIGHT / 2 - 50)
-        return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, told)
+        where.setdefault("y", told)
+        return {"type": _TAP_ANYWHERE, "level": level, "x": x, "y": y, "width": 0, "height": 0} | screen.speech(words, **where)
 
     def point(words, rect, level=1, **where):
         x, y, width, height = rect
@@ -81,6 +82,10 @@ def _lobby_guide(screen):
     # Over the chat, so that the seats, the friends and the Start button stay in sight.
     chat_x, chat_y, _, _ = screen.rect("invite", "pnl_chat")
     over_chat = chat_y + 260
+    # Right of the tanks to choose from, with the finger on the stand between the board and the skills.
+    tanks_x, _, tanks_width, _ = screen.rect("match", "pnl_select_tank")
+    beside_tanks = {"x": tanks_x + tanks_width + 2 * _BODY + _REACH, "y": told + 60}
+    under_board = beside_tanks["x"], beside_tanks["y"] - _BOARD_HEIGHT / 2 - 4
     # Under the shop's tabs, where the finger covers none of the goods.
     tab_x, tab_y, _, _ = screen.rect("store", "pnl_btn/btn_recharge")
     below_tabs = tab_x + 40, tab_y - 140
@@ -103,7 +108,7 @@ def _lobby_guide(screen):
                   screen.rect("invite", "pnl_btn/btn_match"), y=over_chat, x=chat_x + _BODY + _REACH)
         ],
         "match": [
-            tell("Here you choose your tank and its skin. Ironside will do nicely today."),
+            tell("Here you choose your tank and its skin. Ironside will do nicely today.", finger=under_board, **beside_tanks),
             button("Ready? Off we go!", "match", "btn_match"),
         ],
         "chip": [
