@@ -1,5 +1,7 @@
 #include "Module/UI/UILogin.h"
 
+#include <utility>
+
 #include "Boot/CheckUpdate.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IConnection.h"
@@ -86,11 +88,6 @@ bool StorePlayer(const Player& stored) {
     return role != nullptr;
 }
 
-void ConnectToLoginServer() {
-    CurrentLayer()->Loading("Network is connecting now");
-    g_connection->Connect(g_gamedata->GetHostIP().c_str(), g_gamedata->GetHostPort(), eSession_Login);
-}
-
 void ShowBackdrop(tcore::ISceneLayer* layer) {
     const engine::Ref<ISpine> backdrop = g_resource->LoadSpine("spine/ui/login");
     if (!TCHECK(backdrop)) return;
@@ -164,6 +161,7 @@ void UILogin::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 }
 
 void UILogin::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
+    m_connecting = false;
     SetText(m_root, "pnl_btn/btn_qq_login/txt", "Google");
     SetVisible(m_root, "pnl_btn/btn_wechat_login", false);
     TrackScene();
@@ -258,6 +256,15 @@ void UILogin::OnQuickLoginReply(const Reply& reply) {
     ConnectToLoginServer();
     g_core->PushEvent(EVENT_LOGIN_SUCCESS);
     g_tdsdk->Login(account.account, account.name.c_str(), account.level);
+}
+
+void UILogin::ConnectToLoginServer() {
+    // A login that was repeated, as after a reply that came too late, answers twice. The second reply's token has
+    // replaced the first and is the one the gate will be given, but a second login connection would name a second
+    // gate and take the first one's place.
+    if (std::exchange(m_connecting, true)) return;
+    CurrentLayer()->Loading("Network is connecting now");
+    g_connection->Connect(g_gamedata->GetHostIP().c_str(), g_gamedata->GetHostPort(), eSession_Login);
 }
 
 void UILogin::OnPlayerCreated(const Reply& reply) {

@@ -31,12 +31,15 @@ private:
     void OnLoginReply(const Reply& reply);
     void OnQuickLoginReply(const Reply& reply);
     void OnPlayerCreated(const Reply& reply);
+    void ConnectToLoginServer();
 
     engine::Ref<engine::Node> m_root;
     engine::Ref<engine::TextField> m_name;
     /// Of the last login, to repeat it after a transport error.
     ePlatform m_platform = {};
     std::string m_code;
+    /// Whether this visit of the screen has opened its login connection. Reconnecting is the battle module's part.
+    bool m_connecting = false;
 };
 
 }  // namespace game

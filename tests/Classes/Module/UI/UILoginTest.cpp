@@ -2,6 +2,7 @@
 #include "Module/Interface/IGameData.h"
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
+#include "tests/Classes/support/FakeGameServer.h"
 #include "tests/Classes/support/FakeWebApi.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -14,6 +15,9 @@ using testing::SizeIs;
 constexpr char kLogin[] = "/tank/account/login";
 constexpr char kQuickLogin[] = "/tank/account/quicklogin";
 constexpr char kCreatePlayer[] = "/tank/account/createplayer";
+constexpr char kKnownPlayer[] = R"({"res": "0", "account": "5000000000", "token": "fresh", "name": "Ironside",
+    "gold": "10", "diamond": "2", "level": "3", "exp": "4", "endtime": "0", "createtime": "0", "headimgurl": "",
+    "last_tank_id": "101", "head_board": "0"})";
 
 class Login : public test::GameTest {
 protected:
@@ -77,6 +81,21 @@ TEST_F(Login, APlayerWhoseCreationWasAnsweredTooLateIsFetchedByLoggingIn) {
     EXPECT_FALSE(Shows("Account existed"));
     EXPECT_THAT(m_web->Posts(kLogin), SizeIs(2));
     EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
+}
+
+TEST_F(Login, ALoginAnsweredTwiceOpensOneLoginConnection) {
+    test::FakeGameServer server(*this);
+    g_gamedata->SetHostIP(server.kHost);
+    g_gamedata->SetHostPort(server.Port());
+    m_web->Answer(kQuickLogin, kKnownPlayer);
+    // A repeated login, as after a reply that came too late: both replies come before the game has moved on.
+    game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
+    game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
+    Settle();
+    server.Accept();
+    Run(300);
+    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
+    EXPECT_TRUE(g_connection->QuerySession(eSession_Login));
 }
 
 TEST_F(Login, AProviderThatAnswersLateDoesNotSwapTheAccount) {
