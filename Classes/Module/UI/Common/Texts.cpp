@@ -1,5 +1,6 @@
 #include "Module/UI/Common/Texts.h"
 
+#include <bit>
 #include <cctype>
 #include <optional>
 
@@ -81,6 +82,28 @@ std::string JoinNumbers(const std::vector<int>& numbers, char separator) {
         text += std::to_string(number);
     }
     return text;
+}
+
+bool IsUtf8(std::string_view text) {
+    constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t kLargest = 0x10FFFF;
+    constexpr char32_t kFirstSurrogate = 0xD800;
+    constexpr char32_t kLastSurrogate = 0xDFFF;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int length = std::countl_one(lead);
+        if (length == 0) continue;
+        if (length == 1 || length > 4 || text.size() - at < static_cast<std::size_t>(length - 1)) return false;
+        char32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at++]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < kLeastOfLength[length] || code > kLargest || (code >= kFirstSurrogate && code <= kLastSurrogate))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace game

@@ -21,4 +21,8 @@ std::vector<int> SplitNumbers(std::string_view text, char separator);
 
 std::string JoinNumbers(const std::vector<int>& numbers, char separator);
 
+/// Whether the text is well-formed UTF-8, which a string of a game server message must be: no stray or missing
+/// continuation bytes, no overlong forms, no surrogates and nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
+
 }  // namespace game

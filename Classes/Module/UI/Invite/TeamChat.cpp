@@ -6,6 +6,7 @@
 #include "Module/Interface/IUI.h"
 #include "Module/Interface/IYayaSDK.h"
 #include "Module/UI/Common/Notices.h"
+#include "Module/UI/Common/Texts.h"
 #include "Module/UI/Common/Widgets.h"
 #include "Proto/Framework.pb.h"
 
@@ -33,9 +34,11 @@ void TeamChat::Close() {
     g_chat->UnRegChatCallback(HANDLER(TeamChat::OnSFPID_CHAT_AWS));
 }
 
-// The field keeps its text until the message has come back from the server.
+// The field keeps its text until the message has come back from the server. A text that is not UTF-8 stays there
+// too: the server could not read the message, and would close the gate connection for it.
 void TeamChat::on_btn_send_message() {
     if (m_input->text().empty()) return;
+    if (!IsUtf8(m_input->text())) return ShowNotice("Your words contain characters that cannot be sent");
     ISession* gate = g_connection->QuerySession(eSession_Gate);
     if (!gate) return ShowNetworkWarning();
     oCFPID_CHAT_REQ request;

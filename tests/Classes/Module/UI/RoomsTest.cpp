@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "tests/Classes/support/FakeGameServer.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -85,6 +86,22 @@ TEST_F(Rooms, TheChatOutlivesARoomThatIsBuiltAnewAndKeepsThirtyLines) {
     EXPECT_EQ(FindShown("lsv_chat_list")->children().size(), 30u);
     Say(ERROR_NO_ERROR, "hello");
     EXPECT_EQ(FindShown("lsv_chat_list")->children().size(), 1u);
+}
+
+TEST_F(Rooms, AChatTextThatIsNotUtf8IsRefusedAndKept) {
+    // The server could not parse such a message, and would close the gate connection for it.
+    EnterTeamRoom(kMateId);
+    Tap("txt_input");
+    engine::input().typeText("ok \xC3(");
+    Tap("btn_send");
+    EXPECT_TRUE(Shows("Your words contain characters that cannot be sent"));
+    Tap("btn_yes");
+    auto* input = dynamic_cast<engine::TextField*>(FindShown("txt_input"));
+    EXPECT_EQ(input->text(), "ok \xC3(");
+
+    input->setText("ok");
+    Tap("btn_send");
+    EXPECT_EQ(m_gate.Expect<oCFPID_CHAT_REQ>(CFPID_CHAT_REQ).chat().content(), "ok");
 }
 
 TEST_F(Rooms, AnInvitationHeldDownWhileTheStatusesComeIsStillSent) {
