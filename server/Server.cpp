@@ -55,6 +55,10 @@ const Accounts& Server::GetAccounts() const {
     return m_services->accounts;
 }
 
+Accounts& Server::GetAccounts() {
+    return m_services->accounts;
+}
+
 std::string Server::AppVersion() {
     return TANK_VERSION;
 }

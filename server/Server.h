@@ -27,6 +27,8 @@ public:
     /// Where the login server, the gate and the battle server listen.
     GamePorts Listening() const;
     const Accounts& GetAccounts() const;
+    /// Safe on any thread while the server runs, for a test that gives an account a past.
+    Accounts& GetAccounts();
 
     /// The version that the server asks of the game: that of this build.
     static std::string AppVersion();

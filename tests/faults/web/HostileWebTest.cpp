@@ -18,7 +18,9 @@
 #include <sstream>
 
 #include "API/LaunchSettings.h"
+#include "Module/Interface/IGameData.h"
 #include "server/Server.h"
+#include "server/accounts/Accounts.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
 #include "tests/drive/Script.h"
@@ -36,7 +38,16 @@ struct Visit {
     const char* name;
     const char* script;
     std::vector<std::string> paths = {};
+    /// What the account must have done before each play, for a visit that asks for something only then.
+    void (*past)(server::Account&) = nullptr;
 };
+
+/// Nine stars of the first chapter, and its chests closed again: two of them can be opened, and its last level is
+/// still to play.
+void WinStoryLevels(server::Account& account) {
+    for (const int level : {101, 102, 103}) account.storyStars[level] = 3;
+    account.openedChests.clear();
+}
 
 constexpr const char* kSwitchAccount = R"(tap btn_setup
 tap btn_switch_account
@@ -197,8 +208,11 @@ try pnl_bg/btn_close)",
 scene plot
 try btn_box
 try btn_continue
+try btn_box@2
+try btn_continue
 try btn_back)",
-     {"/tank/battle/get_plot"}},
+     {"/tank/battle/get_plot", "/tank/task/get_plot_reward"},
+     WinStoryLevels},
     {"boss",
      R"(tap btn_boss
 scene boss
@@ -255,6 +269,8 @@ protected:
 
     /// Plays it; a widget that does not come in time ends the visit, as a player would give up.
     void Play(const Visit& visit) {
+        if (visit.past)
+            ASSERT_TRUE(m_game.Run().Server().GetAccounts().Update(g_gamedata->GetAccountInfo().account, visit.past));
         std::ostringstream tree;
         try {
             drive::RunScript(Player(), std::string("limit 3\n") + visit.script, tree);
