@@ -1,5 +1,8 @@
 #include "Module/UI/Friend/PlayerDetailPanel.h"
 
+#include <string>
+#include <string_view>
+
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IResource.h"
@@ -9,12 +12,17 @@
 #include "Module/UI/Common/Pictures.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 namespace {
 
 constexpr int kGetDetail = 43;
 constexpr float kPortraitScale = 0.8f;
+/// The kit's looks of a button that makes a friendship and of one that ends it, so that the one pop-up button reads
+/// as what it does.
+constexpr std::string_view kMakingLook = "ui/kit/button_good";
+constexpr std::string_view kEndingLook = "ui/kit/button_enemy";
 
 // Each block of a reply counts only when it is whole.
 
@@ -71,10 +79,18 @@ void ShowIdentity(const engine::Node* top, const PlayerDetail& player, bool isSe
     Find<engine::LoadingBar>(top, "img_exp")->setPercent(share * 100);
 }
 
-void ShowRelation(engine::Widget* button, long long id, bool isSelf) {
+void WearLook(engine::Button* button, std::string_view look) {
+    const std::string file(look);
+    button->setPicture(file + ".png");
+    button->setPressedPicture(file + "_pressed.png");
+    button->setDisabledPicture(file + "_disabled.png");
+}
+
+void ShowRelation(engine::Button* button, long long id, bool isSelf) {
     const bool isFriend = g_gamedata->GetAccountFriends().friends.contains(id);
     button->setVisible(!isSelf);
     SetText(button, "txt", isFriend ? "Delete" : "Add");
+    WearLook(button, isFriend ? kEndingLook : kMakingLook);
     OnPress(button, [id, isFriend] {
         if (!isFriend) return g_core->PushEvent(EVENT_ADD_FRIEND, id);
         Ask("Please confirm if you want to delete the friend", [id] { g_core->PushEvent(EVENT_DELETE_FRIEND, id); });
@@ -130,7 +146,7 @@ void PlayerDetailPanel::Show(const PlayerDetail& player) {
     const engine::Node* top = Find(m_layout, "pnl_top_info");
     const bool isSelf = player.id == g_gamedata->GetAccountInfo().account;
     ShowIdentity(top, player, isSelf);
-    ShowRelation(Find<engine::Widget>(top, "btn_relation"), player.id, isSelf);
+    ShowRelation(Find<engine::Button>(top, "btn_relation"), player.id, isSelf);
     g_uidatacount->rank_star_display(player.star, Find<engine::ListView>(top, "pnl_star/lsv_star_up"),
                                      Find<engine::ListView>(top, "pnl_star/lsv_star_down"),
                                      Find<engine::ImageView>(top, "img_rank"), player.rankId,

@@ -184,6 +184,19 @@ TEST_F(FriendScreens, ADetailWithoutItsBlocksStillShowsThePlayerAskedFor) {
     EXPECT_EQ(m_gate.Expect<oCLIENT_FRIEND_REQ>(CLIENT_FRIEND_REQ).target(), kOwnId + 1);
 }
 
+TEST_F(FriendScreens, EndingAFriendshipLooksDestructiveAndMakingOneDoesNot) {
+    m_web->Answer(kDetail, "{}");
+    const auto relation = [this](long long id) {
+        g_core->PushEvent(EVENT_FRIEND_DISPLAY_DETAIL, id);
+        Settle();
+        const auto* button = dynamic_cast<const engine::Button*>(FindShown("btn_relation"));
+        return button ? game::Find<engine::Text>(button, "txt")->text() + " " + button->picture() : "";
+    };
+    EXPECT_EQ(relation(1), "Delete ui/kit/button_enemy.png");
+    EXPECT_EQ(relation(4), "Add ui/kit/button_good.png") << "the pop-up is reused";
+    EXPECT_THAT(m_checks.Take(), SizeIs(2)) << "there is no tank for their icons";
+}
+
 TEST_F(FriendScreens, ABoughtHeadBoardIsPaidForAndPutOn) {
     m_web->Answer(kBuyBoard, R"("3")");
     m_web->Answer(kUseBoard, R"("3")");
