@@ -269,8 +269,9 @@ protected:
 
     /// Plays it; a widget that does not come in time ends the visit, as a player would give up.
     void Play(const Visit& visit) {
-        if (visit.past)
+        if (visit.past) {
             ASSERT_TRUE(m_game.Run().Server().GetAccounts().Update(g_gamedata->GetAccountInfo().account, visit.past));
+        }
         std::ostringstream tree;
         try {
             drive::RunScript(Player(), std::string("limit 3\n") + visit.script, tree);
