@@ -24,26 +24,58 @@ void WebResponder::RegisterReply(int id, ReplyHandler onReply, std::function<voi
     RegisterReply(id, std::move(onReply), [onError = std::move(onError)](long long) { onError(); });
 }
 
-void WebResponder::OnResponse(int id, const void* data, int length, const tcore::IContext& context) {
+void WebResponder::OnResponse(int id, const void* data, int length, const tcore::IContext& ticket) {
     HideWaitingOverlay();
+    const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
-    if (route == m_routes.end() || !route->second.onReply) return;
+    if (!context || route == m_routes.end() || !route->second.onReply) return;
 
     std::string_view body(static_cast<const char*>(data), static_cast<std::size_t>(length));
     if (body.ends_with('\0')) body.remove_suffix(1);
-    route->second.onReply(Reply(body, context.Value()));
+    route->second.onReply(Reply(body, *context));
 }
 
-void WebResponder::OnError(int id, int, const tcore::IContext& context) {
+void WebResponder::OnError(int id, int, const tcore::IContext& ticket) {
     HideWaitingOverlay();
+    const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
-    if (route != m_routes.end() && route->second.onError) route->second.onError(context.Value());
+    if (context && route != m_routes.end() && route->second.onError) route->second.onError(*context);
+}
+
+void WebResponder::ForgetEarlierAccounts() {
+    ++s_switches;
+}
+
+long long WebResponder::Expect(long long context) {
+    m_pending.emplace(m_nextTicket, Pending{.context = context, .login = std::nullopt});
+    return m_nextTicket++;
+}
+
+void WebResponder::NameAccount(long long ticket) {
+    if (const auto pending = m_pending.find(ticket); pending != m_pending.end()) pending->second.login = LoginNow();
+}
+
+WebResponder::Login WebResponder::LoginNow() {
+    const AccountInfo& account = g_gamedata->GetAccountInfo();
+    return {.account = account.account, .token = account.token.c_str(), .switches = s_switches};
+}
+
+std::optional<long long> WebResponder::Claim(const tcore::IContext& ticket) {
+    const auto found = m_pending.find(ticket.Value());
+    if (found == m_pending.end()) return std::nullopt;
+    const Pending pending = found->second;
+    m_pending.erase(found);
+    if (pending.login && *pending.login != LoginNow()) return std::nullopt;
+    return pending.context;
 }
 
 WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context)
-    : m_request(g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, context)) {}
+    : m_responder(responder),
+      m_ticket(responder->Expect(context)),
+      m_request(g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, m_ticket)) {}
 
 WebRequest& WebRequest::Account() {
+    m_responder->NameAccount(m_ticket);
     return Param("account", g_gamedata->GetAccountInfo().account);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "API/ICore.h"
@@ -25,13 +26,42 @@ public:
     void OnResponse(int id, const void* data, int length, const tcore::IContext& context) final;
     void OnError(int id, int code, const tcore::IContext& context) final;
 
+    /// Called when the player switches accounts. What was asked for the account before then gets neither its reply
+    /// nor its error.
+    static void ForgetEarlierAccounts();
+
 private:
+    friend class WebRequest;
+
     struct Route {
         ReplyHandler onReply;
         std::function<void(long long)> onError;
     };
+    /// The login that a request was made in: the account, its session token, and the account switches before it.
+    struct Login {
+        long long account;
+        std::string token;
+        int switches;
+        bool operator==(const Login&) const = default;
+    };
+    /// A request on its way. One that named an account is answered only in the login that it was made in: its reply
+    /// would otherwise be taken for another account's, or for another login's, as when two logins are answered.
+    struct Pending {
+        long long context;
+        std::optional<Login> login;
+    };
+
+    /// The ticket that goes with the request in place of its context.
+    long long Expect(long long context);
+    void NameAccount(long long ticket);
+    static Login LoginNow();
+    /// The request's context, or nothing when its answer is not wanted.
+    std::optional<long long> Claim(const tcore::IContext& ticket);
 
     std::map<int, Route> m_routes;
+    std::map<long long, Pending> m_pending;
+    long long m_nextTicket = 0;
+    static inline int s_switches = 0;
 };
 
 /// A form post to the web API. The parameters go out in the order given:
@@ -57,6 +87,8 @@ public:
     void SendWithoutOverlay();
 
 private:
+    WebResponder* m_responder;
+    long long m_ticket;
     tcore::IHttpRequest* m_request;
 };
 

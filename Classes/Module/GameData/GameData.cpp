@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Module/Common/WebRequest.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IUIMain.h"
 #include "Proto/Game.pb.h"
@@ -121,6 +122,7 @@ void GameData::GetRankIDAndStar(int& rankId, int& star) const {
 }
 
 void GameData::on_switch_account(tcore::ICore*) {
+    WebResponder::ForgetEarlierAccounts();
     m_account.info.flags = {};
     m_account.info.expedition_progress = AccountInfo::kNoExpeditionProgress;
     m_account.info.head_boards.clear();

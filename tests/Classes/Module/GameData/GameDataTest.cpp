@@ -126,6 +126,26 @@ TEST_F(GameDataTest, ALoginFillsTheRecordsAndASwitchEmptiesThem) {
     EXPECT_THAT(m_data.GetAccountInfo().head_boards, IsEmpty());
 }
 
+TEST_F(GameDataTest, RepliesForTheAccountBeforeASwitchAreNotTakenForTheNextOne) {
+    m_web->Answer(kDetail, R"({"rank": null, "head_board": [{"head_board": "2"}]})");
+    m_web->Answer(kFriends, R"({"friend": [{"target": "6000000000", "name": "Ada", "level": "3", "rank_id": "1",
+                                            "star": "0", "head_board": "1", "headimgurl": ""}]})");
+    m_web->Fail(kTanks);
+    // The requests of the first login are still on their way when the player switches.
+    g_core->PushEvent(EVENT_LOGIN_SUCCESS);
+    g_core->PushEvent(EVENT_SWITCH_ACCOUNT);
+    Run(1000);
+    EXPECT_EQ(m_lobbiesBuilt, 0);
+    EXPECT_THAT(m_data.GetAccountInfo().head_boards, IsEmpty());
+    EXPECT_THAT(m_data.GetAccountFriends().friends, IsEmpty());
+    EXPECT_THAT(m_web->Posts(kTanks), SizeIs(1));
+
+    m_data.GetAccountInfo().account = 5000000001;
+    m_web->Answer(kDetail, R"({"rank": null, "head_board": [{"head_board": "3"}]})");
+    LogIn();
+    EXPECT_THAT(m_data.GetAccountInfo().head_boards, ElementsAre(3));
+}
+
 TEST_F(GameDataTest, TheLobbyWaitsForWhicheverRequestKeepsFailing) {
     for (const char* late : {kTanks, kChips, kSlots, kPlans, kDetail, kUnlockLevels}) {
         SCOPED_TRACE(late);
