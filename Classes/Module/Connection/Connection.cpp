@@ -17,7 +17,9 @@ bool Connection::Initialize(tcore::ICore*) {
 }
 
 bool Connection::Connect(const char* host, int port, eSessionType type) {
-    return g_core->Connect(new Session(*this, type), host, port, kSendBufferSize, kReceiveBufferSize);
+    auto* session = new Session(*this, type);
+    m_latest[type] = session;
+    return g_core->Connect(session, host, port, kSendBufferSize, kReceiveBufferSize);
 }
 
 ISession* Connection::QuerySession(eSessionType type) {
@@ -46,6 +48,15 @@ void Connection::AddSession(ISession* session) {
 
 void Connection::RemoveSession(ISession* session) {
     if (TCHECK(QuerySession(session->GetTag()) == session)) m_sessions.erase(session->GetTag());
+}
+
+bool Connection::IsLatest(const ISession* session) const {
+    const auto latest = m_latest.find(session->GetTag());
+    return latest != m_latest.end() && latest->second == session;
+}
+
+void Connection::Forget(const ISession* session) {
+    if (IsLatest(session)) m_latest.erase(session->GetTag());
 }
 
 }  // namespace game

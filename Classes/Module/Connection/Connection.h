@@ -26,10 +26,16 @@ public:
     /// The session takes the place of an older one of its type, which stays connected but is no longer found.
     void AddSession(ISession* session);
     void RemoveSession(ISession* session);
+    /// Whether no session of its type was asked for after it. One that was has been given up, and ends unheard of.
+    bool IsLatest(const ISession* session) const;
+    /// The session has ended or failed.
+    void Forget(const ISession* session);
 
 private:
     std::map<short, std::unique_ptr<IHandle>> m_handles;
     std::map<eSessionType, ISession*> m_sessions;
+    /// By type, the session that was asked for last, until it ends.
+    std::map<eSessionType, const ISession*> m_latest;
 };
 
 }  // namespace game

@@ -46,18 +46,32 @@ int Session::OnRecv(const void* data, int length) {
 }
 
 void Session::OnConnect() {
+    // A connection asked for again while this one was under way, such as a battle that a match answer named while
+    // the lost one was being joined again, stands in for it: two of a type would both report themselves.
+    if (!m_connection.IsLatest(this)) {
+        m_givenUp = true;
+        client_closed = 1;
+        Close();
+        return;
+    }
     m_connection.AddSession(this);
     g_core->PushEvent(EVENT_SESSION_CONNECTED, static_cast<ISession*>(this));
 }
 
 void Session::OnDisconnect() {
-    m_connection.RemoveSession(this);
-    g_core->PushEvent(EVENT_SESSION_DISCONNECTED, static_cast<ISession*>(this));
+    if (!m_givenUp) {
+        m_connection.Forget(this);
+        m_connection.RemoveSession(this);
+        g_core->PushEvent(EVENT_SESSION_DISCONNECTED, static_cast<ISession*>(this));
+    }
     delete this;
 }
 
 void Session::OnConnectFailed() {
-    g_core->PushEvent(EVENT_SESSION_CONNECT_FAILED, static_cast<ISession*>(this));
+    if (m_connection.IsLatest(this)) {
+        m_connection.Forget(this);
+        g_core->PushEvent(EVENT_SESSION_CONNECT_FAILED, static_cast<ISession*>(this));
+    }
     delete this;
 }
 

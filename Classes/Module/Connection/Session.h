@@ -26,6 +26,8 @@ public:
 private:
     Connection& m_connection;
     eSessionType m_tag;
+    /// Closed as soon as it connected, because another of its type was asked for meanwhile.
+    bool m_givenUp = false;
     /// Kept between sends, so that they do not allocate.
     std::vector<std::uint8_t> m_outgoing;
 };

@@ -135,6 +135,21 @@ TEST_F(ConnectionTest, TheNewerSessionOfATypeKeepsItsPlace) {
     EXPECT_THAT(m_checks.Take(), SizeIs(2));
 }
 
+TEST_F(ConnectionTest, OfTwoSessionsAskedForBeforeEitherIsUpOnlyTheLaterReportsItself) {
+    test::FakeGameServer later(*this);
+    g_connection->Connect(m_server.kHost, m_server.Port(), eSession_Battle);
+    g_connection->Connect(later.kHost, later.Port(), eSession_Battle);
+    m_server.Accept();
+    later.Accept();
+    ASSERT_TRUE(RunUntil([&] { return m_server.ClosedByGame(); }));
+    Run(100);
+    EXPECT_THAT(m_events, ElementsAre("connected"));
+    ASSERT_TRUE(g_connection->QuerySession(eSession_Battle));
+    g_connection->Send(eSession_Battle, SERVER_LEAVE_TEAM_PUSH, oSERVER_LEAVE_TEAM_PUSH());
+    Run(100);
+    EXPECT_FALSE(later.TakeBytes().empty());
+}
+
 TEST_F(ConnectionTest, ReportsARefusedConnection) {
     m_server.StopListening();
     g_connection->Connect(m_server.kHost, m_server.Port(), eSession_Login);
