@@ -99,7 +99,8 @@ void Game::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
     layer->SetMap(map);
     if (engine::Node* canopy = map->layer("decoration2")) canopy->setLocalZ(tools::ToInt(map->size().height));
 
-    SetBattleID(info.battle_id());
+    // The battle that is entered is the one already joined: a retry of its lost connection goes on.
+    m_battleId = info.battle_id();
     CreateBattle(info);
     PlayOpening(info.map_index());
     core->PushEvent(EVENT_WAR_START);

@@ -60,7 +60,10 @@ void Game::on_session_connectfaild(tcore::ICore*, ISession* session) {
             StopWaiting();
             return ShowNotice("Network is abnormal, click to try to connect with the server again", ConnectLoginServer);
         case eSession_Gate: m_gateAddress = {session->host, session->port}; return RetrySoon(kGateRetryTimer);
-        case eSession_Battle: m_battleAddress = {session->host, session->port}; return RetrySoon(kBattleRetryTimer);
+        case eSession_Battle:
+            m_battleAddress = {session->host, session->port};
+            m_battleRetriedFor = m_battlesNamed;
+            return RetrySoon(kBattleRetryTimer);
     }
 }
 
@@ -108,6 +111,11 @@ void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGI
     StartClockSync(kGateSyncTimer);
 }
 
+void Game::SetBattleID(long long id) {
+    m_battleId = id;
+    ++m_battlesNamed;
+}
+
 void Game::StartClockSync(Timer timer) {
     g_core->StartTimer(this, timer, 0, tcore::kUnlimited, timer == kBattleSyncTimer ? kFastSyncMs : kSlowSyncMs);
 }
@@ -125,6 +133,7 @@ void Game::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long nowM
             g_connection->Connect(m_gateAddress.host.c_str(), m_gateAddress.port, eSession_Gate);
             break;
         case kBattleRetryTimer:
+            if (m_battleRetriedFor != m_battlesNamed) break;
             g_connection->Connect(m_battleAddress.host.c_str(), m_battleAddress.port, eSession_Battle);
             break;
     }

@@ -32,7 +32,7 @@ public:
     bool Destroy(tcore::ICore*) override { return true; }
 
     IObject* GetBattle() override;
-    void SetBattleID(long long id) override { m_battleId = id; }
+    void SetBattleID(long long id) override;
 
     void OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long nowMs) override;
 
@@ -95,6 +95,11 @@ private:
     bool m_battleIsEnded = false;
     Address m_gateAddress;
     Address m_battleAddress;
+    /// Counts the battles that the match screens named before joining them, so that a retry of a lost battle
+    /// connection can tell that another one has been joined since, whose connection it would stand beside.
+    int m_battlesNamed = 0;
+    /// The count when the battle connection that is retried failed.
+    int m_battleRetriedFor = 0;
     /// The context of the next retry timer. An attempt that fails at once does so inside the timer before it.
     int m_retries = 0;
 };

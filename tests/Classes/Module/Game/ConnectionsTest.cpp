@@ -1,6 +1,7 @@
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IMatrix.h"
+#include "Module/UI/Common/Modes.h"
 #include "Module/UI/Common/Scenes.h"
 #include "tests/Classes/support/BattleTest.h"
 
@@ -204,6 +205,23 @@ TEST_F(ConnectionsTest, ARefusedBattleConnectionEndsTheWaitForItsBattle) {
     EXPECT_FALSE(game::CurrentLayer()->IsLoading());
     ASSERT_TRUE(Shows("OnSFPID_LOGIN_AWS err"));
     Tap("btn_yes");
+}
+
+TEST_F(ConnectionsTest, ABattleThatIsJoinedEndsTheRetriesOfTheOneLostBefore) {
+    g_game->SetBattleID(kBattleId);
+    m_server.Open(eSession_Battle);
+    m_server.StopListening();
+    Watch({EVENT_SESSION_CONNECT_FAILED});
+    m_server.Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return !TakeEvents().empty(); }));
+
+    ASSERT_TRUE(game::ConnectBattle(kBattleId + 1, m_login.kHost, m_login.Port()));
+    m_login.Accept();
+    AnswerLogin(m_login);
+    Run(500);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_TRUE(g_connection->QuerySession(eSession_Battle));
+    EXPECT_FALSE(m_login.ClosedByGame());
 }
 
 TEST_F(ConnectionsTest, ABattleLostBeforeItsInformationIsJoinedAgain) {
