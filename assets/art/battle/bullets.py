@@ -38,26 +38,27 @@ def _bomb():
 
 
 def _bullets():
-    """Name: (size, drawing)."""
+    """Name: ((width, height), drawing). Each picture is only as tall as its bullet: hundreds fly at once, and every
+    transparent pixel of their pictures is blended all the same."""
     exhaust = svg.path("M-15-8Q-28-8-39 0Q-28 8-15 8Z", FIRE, 0) + svg.path("M-15-4L-30 0L-15 4Z", FIRE.light, 0)
     dart = svg.shaded("M-10 0L16-7L38 0L16 7Z", RARE, 3, OUTLINE)
     slug = svg.path("M-14 0L32-7Q46-4 46 0T32 7Z", GOOD, 2.5) + svg.path("M4 0L33-3L42 0L33 3Z", WHITE, 0)
     plasma = svg.glow(0, 0, 32, ENEMY, 1) + svg.circle(0, 0, 17, ENEMY, OUTLINE) + svg.circle(0, 0, 11, ENEMY.light, 0)
     return {
-        "shell": (96, _streak(-48, 4, 18, WHITE) + svg.group(shell(), x=16)),
-        "needle": (80, _streak(-40, 14, 12, RARE.light) + dart),
-        "pellet": (48, _streak(-24, 8, 16, FIRE.light) + svg.shaded(svg.circle_data(10, 0, 10), FIRE, 3, OUTLINE)),
-        "fireball": (96, _comet(FIRE, ACTION.light)),
-        "missile": (80, exhaust + svg.group(missile(), x=8)),
-        "bomb": (64, _bomb()),
-        "tracer": (96, _streak(-48, 30, 16, GOOD.light) + slug),
-        "plasma": (64, plasma + svg.circle(0, 0, 6, WHITE, 0)),
+        "shell": ((96, 28), _streak(-48, 4, 18, WHITE) + svg.group(shell(), x=16)),
+        "needle": ((80, 20), _streak(-40, 14, 12, RARE.light) + dart),
+        "pellet": ((48, 28), _streak(-24, 8, 16, FIRE.light) + svg.shaded(svg.circle_data(10, 0, 10), FIRE, 3, OUTLINE)),
+        "fireball": ((96, 48), _comet(FIRE, ACTION.light)),
+        "missile": ((80, 44), exhaust + svg.group(missile(), x=8)),
+        "bomb": ((64, 64), _bomb()),
+        "tracer": ((96, 20), _streak(-48, 30, 16, GOOD.light) + slug),
+        "plasma": ((64, 64), plasma + svg.circle(0, 0, 6, WHITE, 0)),
     }
 
 
 def build(out):
     for name, (size, drawing) in _bullets().items():
-        out.picture(f"texture/bullet/{name}.png", svg.document(size, size, drawing, centred=True))
+        out.picture(f"texture/bullet/{name}.png", svg.document(*size, drawing, centred=True))
     cleats = (svg.rect(x, y, 8, 20, INK, 3, 0, opacity=0.13) for x in (-20, -4, 12) for y in (-47, 27))
     out.picture("texture/print/tracks.png", svg.document(*PRINT_SIZE, cleats, centred=True))
     out.picture("texture/print/none.png", svg.document(2, 2))
