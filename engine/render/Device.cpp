@@ -124,7 +124,20 @@ void Device::makeRepeating(unsigned texture) {
 }
 
 void Device::deleteTexture(unsigned texture) {
-    glDeleteTextures(1, &texture);
+    m_retiredTextures.push_back(texture);
+}
+
+void Device::deleteRetiredTextures() {
+    if (m_retiredTextures.empty()) return;
+    // The software driver never gives back the memory of a texture deleted while drawing that reads it is under way.
+    glFinish();
+    glDeleteTextures(static_cast<GLsizei>(m_retiredTextures.size()), m_retiredTextures.data());
+    m_retiredTextures.clear();
+}
+
+void Device::loseContext() {
+    m_retiredTextures.clear();  // they have gone with it
+    ++m_context;
 }
 
 unsigned Device::link(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
@@ -154,6 +167,7 @@ void Device::beginFrame(Size designSize, Size frameSize) {
     m_frameSize = frameSize;
     m_statistics = {};
     const DriverTime time(m_statistics);
+    deleteRetiredTextures();
     glViewport(0, 0, static_cast<GLsizei>(frameSize.width), static_cast<GLsizei>(frameSize.height));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);

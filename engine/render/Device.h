@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -34,11 +35,12 @@ public:
 
     /// Changes when the context has gone, and with it every handle.
     int context() const { return m_context; }
-    void loseContext() { ++m_context; }
+    void loseContext();
 
     unsigned createTexture(int width, int height);
     void upload(unsigned texture, Vec2 corner, const Image& image);
     void makeRepeating(unsigned texture);
+    /// The texture goes at the start of the next frame, once the frames before have been drawn.
     void deleteTexture(unsigned texture);
 
     /// 0, after one line in the log, when the sources are no program.
@@ -59,9 +61,12 @@ public:
 private:
     void apply(const Material& material, const Vertex* vertices);
     void applyScissor(const Rect& area);
+    void deleteRetiredTextures();
 
     std::array<Ref<Program>, 4> m_builtIn;
     int m_context = 0;
+    /// Deleted, but perhaps still read by drawing that the driver has not finished.
+    std::vector<unsigned> m_retiredTextures;
     Size m_designSize;
     Size m_frameSize;
     FrameStatistics m_statistics;

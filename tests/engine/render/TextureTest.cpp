@@ -1,9 +1,12 @@
+#include <malloc.h>
+
 #include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureStore.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/Screen.h"
 #include "tests/support/Paths.h"
@@ -102,6 +105,27 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     screen.Draw();
     EXPECT_EQ(screen.At(30, 30), test::kRed);
     EXPECT_EQ(screen.At(5, 5), test::kGreen);
+}
+
+TEST_F(TextureTest, APictureLetGoOfWhileItsFrameIsStillBeingDrawnGivesItsMemoryBack) {
+    test::Screen screen;
+    Sprite* const sprite = screen.Add(make<Sprite>());
+    const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t before = heapInUse();
+
+    // Each one lies alone in the driver and goes as the next frame is drawn, while the driver may still draw this one.
+    constexpr int kSide = 1500;
+    constexpr int kPictures = 12;
+    for (int i = 0; i < kPictures; ++i) {
+        sprite->setTexture(make<Texture>(Image(kSide, kSide, test::kRed)));
+        director().draw();
+        RefCounted::collect();
+    }
+    sprite->setTexture(nullptr);
+    RefCounted::collect();
+    screen.Draw();
+    const std::size_t picture = sizeof(Color) * kSide * kSide;
+    EXPECT_LT(heapInUse(), before + 2 * picture);
 }
 
 }  // namespace
