@@ -13,6 +13,7 @@
 #include "Module/Interface/ITDSDK.h"
 #include "Module/UI/Common/Notices.h"
 #include "Module/UI/Common/Scenes.h"
+#include "Module/UI/Common/Texts.h"
 #include "Module/UI/Common/Widgets.h"
 #include "Proto/Framework.pb.h"
 #include "Public/Random.h"
@@ -243,7 +244,9 @@ void UILogin::OnQuickLoginReply(const Reply& reply) {
     const int result = fields.TextInt("res");
     const std::string token = fields.Text("token");
     const long long id = fields.TextInt64("account");
-    if (!reply.Succeeded() || !fields.Complete()) return;
+    // The token goes to the game servers in a message, and no server could read one that is not UTF-8: the gate would
+    // be asked again and again with it.
+    if (!reply.Succeeded() || !fields.Complete() || !IsUtf8(token)) return;
 
     AccountInfo& account = g_gamedata->GetAccountInfo();
     account.token = token.c_str();

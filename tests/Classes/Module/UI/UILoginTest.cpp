@@ -98,6 +98,19 @@ TEST_F(Login, ALoginAnsweredTwiceOpensOneLoginConnection) {
     EXPECT_TRUE(g_connection->QuerySession(eSession_Login));
 }
 
+TEST_F(Login, ATokenThatIsNotUtf8OpensNoLoginConnection) {
+    test::FakeGameServer server(*this);
+    g_gamedata->SetHostIP(server.kHost);
+    g_gamedata->SetHostPort(server.Port());
+    std::string player = kKnownPlayer;
+    player.replace(player.find("fresh"), 5, "\xFF\xC3(");
+    m_web->Answer(kQuickLogin, player);
+    Press("btn_tourist_login");
+    Run(300);
+    EXPECT_FALSE(g_connection->QuerySession(eSession_Login));
+    EXPECT_TRUE(FindShown("btn_tourist_login"));
+}
+
 TEST_F(Login, AProviderThatAnswersLateDoesNotSwapTheAccount) {
     ASSERT_TRUE(EnterScene("kit_sheet"));
     AnswerAsGoogle();
