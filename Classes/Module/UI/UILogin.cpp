@@ -163,6 +163,7 @@ void UILogin::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 
 void UILogin::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
     m_connecting = false;
+    m_loggedIn = 0;
     SetText(m_root, "pnl_btn/btn_qq_login/txt", "Google");
     SetVisible(m_root, "pnl_btn/btn_wechat_login", false);
     TrackScene();
@@ -247,6 +248,7 @@ void UILogin::OnQuickLoginReply(const Reply& reply) {
     // The token goes to the game servers in a message, and no server could read one that is not UTF-8: the gate would
     // be asked again and again with it.
     if (!reply.Succeeded() || !fields.Complete() || !IsUtf8(token)) return;
+    if (m_loggedIn != 0 && id != m_loggedIn) return;
 
     AccountInfo& account = g_gamedata->GetAccountInfo();
     account.token = token.c_str();
@@ -256,6 +258,7 @@ void UILogin::OnQuickLoginReply(const Reply& reply) {
     const auto known = ReadPlayer(reply.Value());
     if (!known) return;
     StorePlayer(*known);
+    m_loggedIn = id;
     ConnectToLoginServer();
     g_core->PushEvent(EVENT_LOGIN_SUCCESS);
     g_tdsdk->Login(account.account, account.name.c_str(), account.level);
@@ -280,6 +283,7 @@ void UILogin::OnPlayerCreated(const Reply& reply) {
     AccountInfo& account = g_gamedata->GetAccountInfo();
     account.account = reply.Value()["account"].TextInt64().value_or(account.account);
     TCHECK(StorePlayer(*created), "cant find role : %d", created->lastTankId);
+    m_loggedIn = account.account;
     ConnectToLoginServer();
     g_tdsdk->Register(account.name.c_str(), account.account);
     g_tdsdk->Login(account.account, account.name.c_str(), account.level);

@@ -40,6 +40,9 @@ private:
     std::string m_code;
     /// Whether this visit of the screen has opened its login connection. Reconnecting is the battle module's part.
     bool m_connecting = false;
+    /// The account that this visit has logged in, 0 before. A login of another one that is answered after it, as
+    /// when the player chose a second way in while the first was on its way, would mix the two accounts' data.
+    long long m_loggedIn = 0;
 };
 
 }  // namespace game

@@ -98,6 +98,24 @@ TEST_F(Login, ALoginAnsweredTwiceOpensOneLoginConnection) {
     EXPECT_TRUE(g_connection->QuerySession(eSession_Login));
 }
 
+TEST_F(Login, ASecondAccountAnsweredAfterTheFirstHasLoggedInIsNotTaken) {
+    m_web->Answer(kQuickLogin, kKnownPlayer);
+    // The screen stays while the account's data is being fetched.
+    m_web->Fail("/tank/picktank/getTankInfo", 1000);
+    Tap("btn_tourist_login");
+    ASSERT_TRUE(RunUntil([] { return g_gamedata->GetAccountInfo().account == 5000000000; }));
+    Run(300);
+    std::string other = kKnownPlayer;
+    other.replace(other.find("5000000000"), 10, "5000000001");
+    other.replace(other.find("fresh"), 5, "other");
+    m_web->Answer(kQuickLogin, other);
+    game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
+    Run(300);
+    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
+    EXPECT_EQ(g_gamedata->GetAccountInfo().account, 5000000000);
+    EXPECT_STREQ(g_gamedata->GetAccountInfo().token.c_str(), "fresh");
+}
+
 TEST_F(Login, ATokenThatIsNotUtf8OpensNoLoginConnection) {
     test::FakeGameServer server(*this);
     g_gamedata->SetHostIP(server.kHost);
