@@ -28,7 +28,7 @@ enum class Motion { None, Spin, Pulse, Bob };
 
 Lettering readLettering(LayoutAttributes& in, HAlign horizontal = HAlign::Left) {
     const Lettering usual;
-    const Lettering lettering{
+    Lettering lettering{
         .font = in.text("font", usual.font),
         .fontSize = in.number("font-size", usual.fontSize),
         .color = in.color("color", usual.color),

@@ -11,7 +11,7 @@ namespace test {
 Json::Value WebClient::LogIn(const std::string& device) {
     const Json::Value login = Value("account/login", {{"code", device}, {"platform", "0"}});
     m_account = login["account"].asString();
-    const Json::Value session = Value("account/quicklogin", {{"login_token", login["login_token"].asString()}});
+    Json::Value session = Value("account/quicklogin", {{"login_token", login["login_token"].asString()}});
     m_token = session["token"].asString();
     return session;
 }
