@@ -6,7 +6,7 @@
 namespace game {
 
 engine::Ref<NetSprite> NetSprite::Create(const std::string& url) {
-    const engine::Ref<NetSprite> sprite = new NetSprite(url);
+    engine::Ref<NetSprite> sprite = new NetSprite(url);
     sprite->initialize();
     return sprite;
 }
