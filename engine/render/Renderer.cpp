@@ -147,6 +147,10 @@ void Renderer::releaseGraphics() {
     device().loseContext();
 }
 
+void Renderer::sceneReplaced() {
+    textureStore().sceneReplaced();
+}
+
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,
                          const Paint& paint) {
     drawQuad(state, texture, region, cornersOf(target), paint);

@@ -61,6 +61,9 @@ public:
     void finish();
     /// Gives back all that lies with the graphics driver. The window calls it before its context goes.
     void releaseGraphics();
+    /// Lets go of pictures that earlier scenes left behind, beyond the limit for idle ones, also while no frame is
+    /// drawn. The director calls it when it replaces the scene.
+    void sceneReplaced();
 
     // For `Node::draw`.
 

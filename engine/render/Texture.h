@@ -63,6 +63,7 @@ private:
     unsigned m_ownTexture = 0;
     bool m_repeats = false;
     long long m_lastUsedFrame = 0;
+    int m_lastUsedScene = 0;
 };
 
 }  // namespace engine

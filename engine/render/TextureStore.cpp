@@ -1,5 +1,7 @@
 #include "engine/render/TextureStore.h"
 
+#include <tuple>
+
 #include "engine/base/Immortal.h"
 #include "engine/render/Device.h"
 
@@ -12,7 +14,6 @@ constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
 /// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
-constexpr std::size_t kIdleBytesKept = std::size_t{32} << 20;
 
 /// The image with its outermost pixels doubled all around, so that filtering never reaches a neighbour on the page.
 Image withBorder(const Image& image) {
@@ -46,6 +47,7 @@ std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
 void TextureStore::enrol(Texture& texture) {
     m_textures.insert(&texture);
     texture.m_lastUsedFrame = m_frame;
+    texture.m_lastUsedScene = m_scene;
     m_mayBeOverLimit |= !texture.m_file.empty();
 }
 
@@ -64,7 +66,13 @@ void TextureStore::beginFrame() {
     ++m_frame;
 }
 
+void TextureStore::sceneReplaced() {
+    ++m_scene;
+    trimIdleTextures();
+}
+
 Placement TextureStore::place(Texture& texture) {
+    texture.m_lastUsedScene = m_scene;
     const int width = texture.m_width;
     const int height = texture.m_height;
     if (width > kLongestPackedSide || height > kLongestPackedSide || width * height > kLargestPackedArea) {
@@ -75,6 +83,7 @@ Placement TextureStore::place(Texture& texture) {
 }
 
 unsigned TextureStore::placeRepeating(Texture& texture) {
+    texture.m_lastUsedScene = m_scene;
     const unsigned handle = placeAlone(texture);
     if (!std::exchange(texture.m_repeats, true)) device().makeRepeating(handle);
     return handle;
@@ -125,11 +134,16 @@ void TextureStore::trimIdleTextures() {
     std::size_t idleBytes = 0;
     m_idle.clear();
     for (Texture* texture : m_textures) {
-        if (texture->m_lastUsedFrame == m_frame || reclaimableBytes(*texture) == 0) continue;
+        // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
+        const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
+        if (inUse || reclaimableBytes(*texture) == 0) continue;
         idleBytes += reclaimableBytes(*texture);
         m_idle.push_back(texture);
     }
-    std::ranges::sort(m_idle, {}, &Texture::m_lastUsedFrame);
+    // The longest unused first, and of those unused as long the largest, which frees the most for one decoding.
+    std::ranges::sort(m_idle, {}, [](const Texture* texture) {
+        return std::tuple(texture->m_lastUsedScene, texture->m_lastUsedFrame, ~reclaimableBytes(*texture));
+    });
     for (Texture* texture : m_idle) {
         if (idleBytes <= kIdleBytesKept) break;
         idleBytes -= reclaimableBytes(*texture);

@@ -20,14 +20,21 @@ struct Placement {
 
 /// Decides which pixels are kept where. Small pictures and glyphs are packed onto atlas pages as they are first
 /// drawn; when the pages have become too many, all are dropped and refill with what is drawn from then on. Large
-/// pictures that are not being drawn are let go of, the longest unused first. Private to the renderer.
+/// pictures that are not being drawn, and pictures decoded but not drawn, are let go of beyond a limit, the longest
+/// unused first. Private to the renderer.
 class TextureStore {
 public:
+    /// What pictures that are not being drawn may keep in memory and in the driver, beside the atlas pages.
+    static constexpr std::size_t kIdleBytesKept = std::size_t{32} << 20;
+
     void enrol(Texture& texture);
     void forget(Texture& texture);
 
     /// Frees what is over the limits. Placements hold until the next call.
     void beginFrame();
+    /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What was neither drawn
+    /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
+    void sceneReplaced();
     Placement place(Texture& texture);
     /// The handle of a texture that holds this picture alone and repeats it.
     unsigned placeRepeating(Texture& texture);
@@ -66,6 +73,8 @@ private:
     bool m_refilling = false;
     bool m_mayBeOverLimit = false;
     long long m_frame = 0;
+    /// How many scenes have been replaced.
+    int m_scene = 0;
 };
 
 TextureStore& textureStore();

@@ -54,6 +54,7 @@ void Director::switchScene() {
         m_scene->exit();
         m_scene->stopActionsOfTree();
     }
+    renderer().sceneReplaced();
     m_scene = next;
     next->enter();
     next->finishTransition();

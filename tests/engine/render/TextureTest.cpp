@@ -107,6 +107,30 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     EXPECT_EQ(screen.At(5, 5), test::kGreen);
 }
 
+TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomForIdleOnes) {
+    test::Screen screen;
+    // Each takes a quarter of the room, and all are decoded while no frame is drawn.
+    const Image picture(1024, 2048, test::kRed);
+    const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
+    std::vector<Ref<Texture>> early;
+    for (int i = 0; i < 6; ++i)
+        early.emplace_back(textures().load(write("early" + std::to_string(i) + ".png", picture)));
+    director().replaceScene(make<Layer>());
+    director().step();
+    const Ref<Texture> late = textures().load(write("late.png", picture));
+    director().replaceScene(make<Layer>());
+    director().step();
+
+    std::size_t keptEarly = 0;
+    for (const Texture* texture : early) keptEarly += TextureStore::reclaimableBytes(*texture);
+    EXPECT_LE(keptEarly, TextureStore::kIdleBytesKept);
+    EXPECT_EQ(TextureStore::reclaimableBytes(*late), bytes) << "the scene just left decoded it";
+
+    screen.Add(make<Sprite>())->setTexture(early.front());
+    screen.Draw();
+    EXPECT_EQ(screen.At(10, 10), test::kRed);
+}
+
 TEST_F(TextureTest, APictureLetGoOfWhileItsFrameIsStillBeingDrawnGivesItsMemoryBack) {
     test::Screen screen;
     Sprite* const sprite = screen.Add(make<Sprite>());
