@@ -8,6 +8,7 @@
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
 #include "Proto/ProtocolID.pb.h"
+#include "Public/Geometry.h"
 #include "bench/Measure.h"
 
 namespace bench {
@@ -17,8 +18,11 @@ constexpr int kTanks = 40;
 constexpr int kBullets = 300;
 constexpr long long kFirstTankId = 7'000'000;
 constexpr long long kFirstBulletId = 8'000'000;
-/// Short enough for a bullet to stay on the screen.
-constexpr int kFramesOfFlight = 10;
+/// As long as a shell flies over a tank's reach (600 at 1300 a second), so that bullets end, each with its spark, as
+/// often as in a battle.
+constexpr int kFramesOfFlight = 28;
+/// How far a shot may turn away from the middle of the screen, in degrees, so that its flight stays on the screen.
+constexpr int kSpread = 45;
 constexpr int kFramesPerMove = 10;
 constexpr int kHeaderSize = 6;
 
@@ -59,7 +63,8 @@ oSERVER_FIRE_PUSH Shot(long long id, engine::Vec2 from, int angle, long long tic
     return push;
 }
 
-/// As a kind of bullet that leaves no burst, so that the screen holds bullets and not explosions.
+/// Of a kind that leaves no burst of its own. The bullet, recovered, shows the spark of its kind where it ends, as one
+/// at the end of its reach does.
 oSERVER_BULLET_HIT_PUSH EndOfFlight(long long id) {
     oSERVER_BULLET_HIT_PUSH push;
     for (const auto& [kind, bullet] : g_config->GetAllBulletInfo()) {
@@ -109,10 +114,14 @@ void Crowd::KeepMoving() {
     for (auto tank = m_frames++ % kFramesPerMove; tank < kTanks * m_crowding; tank += kFramesPerMove) {
         Receive(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId + tank, SomewhereOnScreen(), anyAngle(), now));
     }
+    const engine::Vec2 middle = game::PositionOf(game::Host());
     for (int shot = 0; shot < kBullets * m_crowding / kFramesOfFlight; ++shot) {
         const long long spent = m_nextBulletId - kBullets * m_crowding;
         if (spent >= kFirstBulletId) Receive(SERVER_BULLET_HIT_PUSH, EndOfFlight(spent));
-        Receive(SERVER_FIRE_PUSH, Shot(m_nextBulletId++, SomewhereOnScreen(), anyAngle(), now));
+        const engine::Vec2 from = SomewhereOnScreen();
+        const int turn = static_cast<int>(m_chance() % (2 * kSpread + 1)) - kSpread;
+        const int angle = static_cast<int>(tools::geometry::GetDirection(from, middle)) + turn;
+        Receive(SERVER_FIRE_PUSH, Shot(m_nextBulletId++, from, (angle + 360) % 360, now));
     }
 }
 
