@@ -41,6 +41,13 @@ bool TakeBackReadiness(Driver& driver) {
            driver.Try(kMatchButton);
 }
 
+/// A mode's guide is left only by starting the mode from its last page, which the player reaches page by page.
+bool LeaveGuide(Driver& driver) {
+    constexpr std::string_view kGuideWays[] = {"pnl_guide_complete/btn_start", "pnl_guide/pnl_btn/btn_arrow_right"};
+    return std::ranges::any_of(kGuideWays,
+                               [&driver](std::string_view way) { return FindInSight(way) && driver.Try(way); });
+}
+
 /// One step of the login, from wherever it stands: the game may also go on by itself with an account it keeps.
 void LogInAgain(Driver& driver) {
     SkipLobbyGuide();
@@ -101,7 +108,7 @@ void ReturnToLobby(Driver& driver, std::chrono::milliseconds limit) {
     };
     for (auto waited = std::chrono::milliseconds(); waited < limit && !inLobby(); waited += kLookAround) {
         const auto leads = [&driver, &open](std::string_view way) { return open(way) && driver.Try(way); };
-        if (std::ranges::none_of(kContinueButtons, leads) && !TakeBackReadiness(driver) &&
+        if (std::ranges::none_of(kContinueButtons, leads) && !TakeBackReadiness(driver) && !LeaveGuide(driver) &&
             std::ranges::none_of(kWaysOut, leads)) {
             if (game::InScene("login")) {
                 LogInAgain(driver);
