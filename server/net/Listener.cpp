@@ -32,7 +32,8 @@ void AppendLittleEndian(std::string& bytes, size_t value, size_t width) {
 
 size_t ReadLittleEndian(std::string_view bytes) {
     size_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<uint8_t>(*byte);
+    for (size_t place = 0; place < bytes.size(); ++place)
+        value |= static_cast<size_t>(static_cast<uint8_t>(bytes[place])) << (8 * place);
     return value;
 }
 

@@ -112,8 +112,10 @@ TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomFor
     // Each takes a quarter of the room, and all are decoded while no frame is drawn.
     const Image picture(1024, 2048, test::kRed);
     const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
+    constexpr int kEarlyPictures = 6;
     std::vector<Ref<Texture>> early;
-    for (int i = 0; i < 6; ++i)
+    early.reserve(kEarlyPictures);
+    for (int i = 0; i < kEarlyPictures; ++i)
         early.emplace_back(textures().load(write("early" + std::to_string(i) + ".png", picture)));
     director().replaceScene(make<Layer>());
     director().step();
