@@ -166,9 +166,8 @@ void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& 
     if (state.opacity <= 0 || paint.color.a == 0 || !frame.reaches(bounds)) return;
 
     const Placement placement = textureStore().place(texture);
-    Vec2 topLeft = placement.texCoordOf(region.x, region.y);
-    Vec2 bottomRight = placement.texCoordOf(region.x + region.width, region.y + region.height);
-    if (paint.flipX) std::swap(topLeft.x, bottomRight.x);
+    const Vec2 topLeft = placement.texCoordOf(region.x, region.y);
+    const Vec2 bottomRight = placement.texCoordOf(region.x + region.width, region.y + region.height);
 
     const Color color = premultiply(paint.color, state.opacity, paint.additive);
     Material material{paint.grey ? Shading::Grey : Shading::Tinted, placement.handle};
@@ -184,22 +183,20 @@ void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& 
 void Renderer::drawNineSlice(const DrawState& state, Texture& texture, const Insets& borders, const Rect& target,
                              const Paint& paint) {
     if (target.size.width <= 0 || target.size.height <= 0 || !isVisible(state, target)) return;
-    // Both run from the top left; a flip mirrors the places of the slices as well as each slice.
+    // Both run from the top left.
     const auto sourceX = cuts(borders.left, borders.right, texture.size().width);
     const auto sourceY = cuts(borders.top, borders.bottom, texture.size().height);
     const auto targetX = cuts(borders.left, borders.right, target.size.width);
     const auto targetY = cuts(borders.top, borders.bottom, target.size.height);
     const auto at = [&](int column, int row) {
-        return Vec2{paint.flipX ? target.right() - targetX[column] : target.left() + targetX[column],
-                    target.top() - targetY[row]};
+        return Vec2{target.left() + targetX[column], target.top() - targetY[row]};
     };
-    const Paint unflipped{paint.color, paint.additive, paint.grey};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Region slice{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                                sourceY[row + 1] - sourceY[row]};
             drawQuad(state, texture, slice,
-                     {at(column, row + 1), at(column + 1, row + 1), at(column + 1, row), at(column, row)}, unflipped);
+                     {at(column, row + 1), at(column + 1, row + 1), at(column + 1, row), at(column, row)}, paint);
         }
     }
 }

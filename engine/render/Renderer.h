@@ -19,7 +19,6 @@ struct Paint {
     /// Adds light instead of covering what lies behind.
     bool additive = false;
     bool grey = false;
-    bool flipX = false;
 };
 
 /// The widths of the borders that nine-slice drawing does not stretch, in pixels.

@@ -23,7 +23,6 @@ public:
     /// False, and nothing changes, when the picture is missing or broken.
     bool setPicture(const std::string& file);
 
-    void setFlippedX(bool flipped) { m_paint.flipX = flipped; }
     bool isGrey() const { return m_paint.grey; }
     void setGrey(bool grey) { m_paint.grey = grey; }
     void setAdditive(bool additive) { m_paint.additive = additive; }

@@ -95,15 +95,13 @@ TEST_F(RendererTest, OpacityReachesChildrenButALayersAlphaDoesNot) {
     EXPECT_THAT(screen.At(5, 5), LooksLike({160, 32, 32}));
 }
 
-TEST_F(RendererTest, SpritesFlipGreyAddAndNeverBleed) {
+TEST_F(RendererTest, SpritesGreyAddAndNeverBleed) {
     screen.Add(make<Sprite>(marked()), {20, 20});
-    screen.Add(make<Sprite>(marked()), {70, 20})->setFlippedX(true);
     screen.Add(make<Sprite>(plain(kGreen, 40, 40)), {120, 20})->setGrey(true);
     screen.Add(make<Sprite>(plain(kGreen, 8, 8)), {20, 20})->setAdditive(true);
     screen.Add(make<Sprite>(plain(kRed, 2, 2)), {100, 150})->setScale(40);
     screen.Draw();
     EXPECT_EQ(screen.At(5, 35), kRed);
-    EXPECT_EQ(screen.At(85, 35), kRed);
     EXPECT_THAT(screen.At(120, 20), LooksLike({182, 182, 182}));
     EXPECT_EQ(screen.At(20, 20), (Color{0, 255, 255}));
     EXPECT_EQ(screen.At(60, 110), kRed);
