@@ -31,7 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using drive::Driver;
-using drive::FindInSight;
 
 constexpr int kWrongUsage = 2;
 constexpr int kStages = 4;
@@ -82,7 +81,7 @@ public:
 
     /// Views of the game's own kind, on the map round the host, that no object owns.
     engine::Ref<ITank> Show(int tankId, game::Side side, engine::Vec2 offset, const std::string& name) {
-        const engine::Ref<ITank> view = g_component->CreateTank(0, tankId, ITank::kDefaultSkin);
+        engine::Ref<ITank> view = g_component->CreateTank(0, tankId, ITank::kDefaultSkin);
         if (!view) throw std::runtime_error("no view of tank " + std::to_string(tankId));
         game::ShowOnMap(view, game::PositionOf(game::Host()) + offset, game::kTankZ);
         view->SetHpBorad(side);

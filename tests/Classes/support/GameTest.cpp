@@ -27,8 +27,9 @@ constexpr auto kBreath = 200us;
 /// The frontmost shown node, in or below `node`, that `matches`.
 engine::Node* FindFrontmost(engine::Node* node, const std::function<bool(engine::Node&)>& matches) {
     if (!node || !node->isVisible()) return nullptr;
-    for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
-        if (engine::Node* found = FindFrontmost(*child, matches)) return found;
+    const auto& children = node->children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (engine::Node* found = FindFrontmost(children[i], matches)) return found;
     }
     return matches(*node) ? node : nullptr;
 }
