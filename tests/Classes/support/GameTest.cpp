@@ -11,9 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "tests/drive/Sight.h"
 
 namespace test {
 namespace {
@@ -36,13 +34,6 @@ engine::Node* FindFrontmost(engine::Node* node, const std::function<bool(engine:
 
 std::string PathOf(const engine::Node* node) {
     return node ? PathOf(node->parent()).append("/").append(node->name()) : "";
-}
-
-std::string WordsOf(const engine::Node& node) {
-    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) return text->text();
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->text();
-    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) return button->title();
-    return {};
 }
 
 bool IsInWindow(const engine::Node& node) {
@@ -135,7 +126,7 @@ engine::Node* CoreTest::FindShown(const std::string& path) const {
 
 bool CoreTest::Shows(const std::string& words) const {
     return FindFrontmost(engine::director().runningScene(), [&words](const engine::Node& node) {
-        return WordsOf(node).find(words) != std::string::npos && IsInWindow(node);
+        return drive::WordsOf(node).find(words) != std::string::npos && IsInWindow(node);
     });
 }
 
