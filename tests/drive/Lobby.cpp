@@ -107,7 +107,10 @@ void ReturnToLobby(Driver& driver, std::chrono::milliseconds limit) {
         return game::InScene("main") && !game::CurrentLayer()->IsLoading() && std::ranges::none_of(kWaysOut, open);
     };
     for (auto waited = std::chrono::milliseconds(); waited < limit && !inLobby(); waited += kLookAround) {
-        const auto leads = [&driver, &open](std::string_view way) { return open(way) && driver.Try(way); };
+        // Two boxes of one kind may lie one over the other, and only the front one's button can be touched.
+        const auto leads = [&driver, &open](std::string_view way) {
+            return open(way) && (driver.Try(way) || driver.Try(std::string(way) + "@2"));
+        };
         if (std::ranges::none_of(kContinueButtons, leads) && !TakeBackReadiness(driver) && !LeaveGuide(driver) &&
             std::ranges::none_of(kWaysOut, leads)) {
             if (game::InScene("login")) {
