@@ -18,8 +18,8 @@ constexpr int kTanks = 40;
 constexpr int kBullets = 300;
 constexpr long long kFirstTankId = 7'000'000;
 constexpr long long kFirstBulletId = 8'000'000;
-/// As long as a shell flies over a tank's reach (600 at 1300 a second), so that bullets end, each with its spark, as
-/// often as in a battle.
+/// About as long as a shell flies over a tank's reach (600 at 1300 a second). With a new shot each frame for every this
+/// many bullets, whole shots only, each bullet flies 30 frames before its end and its spark.
 constexpr int kFramesOfFlight = 28;
 /// How far a shot may turn away from the middle of the screen, in degrees, so that its flight stays on the screen.
 constexpr int kSpread = 45;
