@@ -2,6 +2,7 @@
 
 import ast
 import functools
+import math
 import operator
 import re
 
@@ -21,9 +22,13 @@ _FUNCTIONS = {"min": min, "max": max, "mod": operator.mod}
 def length(text, whole=0):
     """Arithmetic such as "(100%-40)/3", in which percentages are of `whole`."""
     try:
-        return _evaluate(ast.parse(text.strip().replace("%", f"*({whole / 100})"), mode="eval").body)
-    except (SyntaxError, ZeroDivisionError, TypeError):
-        raise ValueError(f'"{text}" is not a number') from None
+        value = _evaluate(ast.parse(text.strip().replace("%", f"*({whole / 100})"), mode="eval").body)
+        finite = math.isfinite(value)
+    except (SyntaxError, ZeroDivisionError, TypeError, OverflowError):
+        finite = False
+    if not finite:
+        raise ValueError(f'"{text}" is not a number')
+    return value
 
 
 def _evaluate(node):
