@@ -30,8 +30,11 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset, std::size_
     return value;
 }
 
+/// 0 unless the header comes first, as it must: the decoder would pass over a chunk of another kind before it.
 std::uint32_t longestSideOfPng(std::string_view bytes) {
+    constexpr std::size_t kFirstTypeOffset = 12;
     constexpr std::size_t kWidthOffset = 16;
+    if (bytes.substr(std::min(kFirstTypeOffset, bytes.size()), 4) != "IHDR") return 0;
     return std::max(bigEndianAt(bytes, kWidthOffset, 4), bigEndianAt(bytes, kWidthOffset + 4, 4));
 }
 
@@ -49,12 +52,30 @@ bool chunksEndInside(std::string_view bytes) {
     return false;
 }
 
+/// The sides that the frame header gives, found as the decoder finds that header: a marker is 0xFF and a code, after
+/// any further 0xFF, and whatever lies between a segment's end and the next 0xFF is passed over. So none can hide a
+/// frame header from this walk. 0 when the scan or the end comes first.
 std::uint32_t longestSideOfJpeg(std::string_view bytes) {
-    // Each segment is a marker and a length. Markers C0 to CF start the frame, except three that define tables.
-    for (std::size_t at = 2; at < bytes.size(); at += 2 + bigEndianAt(bytes, at + 2, 2)) {
-        const std::uint32_t marker = bigEndianAt(bytes, at, 2);
-        if (marker >> 4 == 0xFFC && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC) {
+    constexpr std::uint32_t kMarker = 0xFF;
+    constexpr std::uint32_t kStuffed = 0x00;
+    const auto byteAt = [bytes](std::size_t at) { return bigEndianAt(bytes, at, 1); };
+    for (std::size_t at = 2; at < bytes.size();) {
+        if (byteAt(at) != kMarker) {
+            ++at;
+            continue;
+        }
+        while (at + 1 < bytes.size() && byteAt(at + 1) == kMarker) ++at;
+        const std::uint32_t code = byteAt(at + 1);
+        const bool standsAlone = code == 0x01 || (code >= 0xD0 && code <= 0xD7);
+        if (code == kStuffed || standsAlone) {
+            at += 2;
+        } else if (code == 0xDA || code == 0xD9) {
+            return 0;
+        } else if (code >> 4 == 0xC && code != 0xC4 && code != 0xC8 && code != 0xCC) {
+            // C0 to CF start the frame, except three that define tables.
             return std::max(bigEndianAt(bytes, at + 5, 2), bigEndianAt(bytes, at + 7, 2));
+        } else {
+            at += 2 + bigEndianAt(bytes, at + 2, 2);
         }
     }
     return 0;

@@ -14,6 +14,18 @@
 namespace engine {
 namespace {
 
+/// A grey JPEG of `width` by 1, of which one block is coded. `fill` comes before its frame header's marker.
+std::string GreyJpeg(int width, std::string_view fill = {}) {
+    const auto segment = [](char code, std::string_view body) {
+        return std::string{'\xFF', code, '\0', static_cast<char>(body.size() + 2)}.append(body);
+    };
+    const std::string sides{'\0', '\1', static_cast<char>(width >> 8), static_cast<char>(width)};
+    const std::string table = std::string("\1").append(16, '\0');
+    return std::string("\xFF\xD8") + segment('\xDB', std::string(1, '\0').append(64, '\1')) + std::string(fill) +
+           segment('\xC0', "\x08" + sides + std::string("\1\1\x11\0", 4)) + segment('\xC4', '\0' + table) +
+           segment('\xC4', '\x10' + table) + segment('\xDA', std::string("\1\1\0\0\x3F\0", 6)) + "\x3F\xFF\xD9";
+}
+
 class TextureTest : public testing::Test {
 protected:
     ~TextureTest() override { setLogSink({}); }
@@ -55,6 +67,23 @@ TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
         EXPECT_EQ(Sprite::load(folder.Write("bad.png", bytes)), nullptr);
         EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("bad.png")));
     }
+}
+
+TEST_F(TextureTest, ThePictureIsMeasuredWhereItsDecoderReadsItsSize) {
+    const std::string wide = test::ReadFile(write("wide.png", Image(Image::kMaxSide + 1, 1)));
+    // The decoder passes over a chunk of another kind before the header, and over any 0xFF before a marker's code.
+    const std::string smallFirst("\0\0\0\x0DzzZz\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0", 25);
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(wide).insert(8, smallFirst), "no size"},
+        {GreyJpeg(Image::kMaxSide + 1, "\xFF"), "too large"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        std::vector<std::string> lines;
+        setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+        EXPECT_EQ(Image::decode(bytes, "sized.jpg"), std::nullopt) << fault;
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(fault)));
+    }
+    EXPECT_EQ(Image::decode(GreyJpeg(8, "\xFF"), "filled.jpg").value_or(Image()).width(), 8);
 }
 
 TEST_F(TextureTest, ASavedPictureReplacesItsFileWhole) {
