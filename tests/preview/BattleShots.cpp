@@ -342,15 +342,19 @@ void Equip(const std::filesystem::path& data, int tank) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Plays a battle of every mode in every tank, and writes screenshots of what happens in it."};
+    CLI::App app{"Plays a battle of every mode in every tank, and writes screenshots of what happens in it.",
+                 "tank-battle-shots"};
     std::string output;
     std::vector<int> only;
     app.add_option("folder", output, "Where the PNG files go")->required();
     app.add_option("--tank", only, "Only the runs in these tanks, such as 301");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        return error.get_exit_code() == 0 ? app.exit(error) : (app.exit(error), kWrongUsage);
+        std::cerr << "tank-battle-shots: " << error.what() << '\n';
+        return kWrongUsage;
     }
 
     const test::TempDir data;
