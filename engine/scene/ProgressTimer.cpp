@@ -24,7 +24,9 @@ Vec2 edgePoint(Vec2 from, float bearing) {
     const Vec2 direction{std::sin(bearing), std::cos(bearing)};
     const auto reach = [](float start, float step) {
         constexpr float kBeyondTheSquare = 2;
-        return step == 0 ? kBeyondTheSquare : ((step > 0 ? 1.f : 0.f) - start) / step;
+        // Rounding leaves a little of a step along an edge, which would end a ray from that edge where it starts.
+        constexpr float kAlongAnEdge = 1e-5f;
+        return std::abs(step) < kAlongAnEdge ? kBeyondTheSquare : ((step > 0 ? 1.f : 0.f) - start) / step;
     };
     return from + direction * std::min(reach(from.x, direction.x), reach(from.y, direction.y));
 }

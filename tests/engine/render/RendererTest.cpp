@@ -127,6 +127,16 @@ TEST_F(RendererTest, ProgressIsASectorOrABar) {
             EXPECT_EQ(screen.At(clockwise[i].x, clockwise[i].y), i < eighths ? kRed : kBlack) << eighths << " " << i;
         }
     }
+    // Around a midpoint on an edge, a sector that ends along that edge covers the whole picture.
+    for (const auto& [midpoint, percent] :
+         {std::pair{Vec2{0.5f, 1}, 75.f}, {Vec2{0, 0.5f}, 50.f}, {Vec2{1, 1}, 75.f}}) {
+        timer->setMidpoint(midpoint);
+        timer->setPercent(percent);
+        screen.Draw();
+        for (const Vec2 at : {Vec2{10, 10}, {10, 190}, {190, 10}, {190, 190}}) {
+            EXPECT_EQ(screen.At(at.x, at.y), kRed) << midpoint.x << " " << midpoint.y << " at " << at.x << " " << at.y;
+        }
+    }
     timer->setKind(ProgressTimer::Kind::Bar);
     timer->setMidpoint({0, 0});
     timer->setChangeRate({1, 0});
