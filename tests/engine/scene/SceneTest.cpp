@@ -88,6 +88,29 @@ TEST_F(SceneTest, TimeLeftOverCarriesThroughSequencesSpawnsAndRepeats) {
     EXPECT_FALSE(node->hasActions());
 }
 
+TEST_F(SceneTest, TurnsTheShortWayEasesAndBlinksBackToWhatItWas) {
+    node->setRotation(350);
+    node->runAction(action::rotateTo(0.2f, 10));
+    node->runAction(action::scaleTo(0.2f, 3));
+    node->runAction(action::moveTo(0.2f, {64, 0}, ease::exponentialIn));
+    const auto blinking = make<Node>();
+    scene->addChild(blinking);
+    blinking->runAction(action::blink(0.2f, 2));
+    std::string shown;
+    for (int frame = 1; frame <= 20; ++frame) {
+        Pass(10);
+        shown += blinking->isVisible() ? '+' : '-';
+        if (frame != 10) continue;
+        EXPECT_NEAR(node->rotation(), 360, 0.01);
+        EXPECT_NEAR(node->scale().x, 2, 0.01);
+        EXPECT_NEAR(node->position().x, 2, 0.01);
+    }
+    EXPECT_NEAR(node->rotation(), 370, 0.01);
+    EXPECT_NEAR(node->position().x, 64, 0.01);
+    // Hidden and shown twice, and shown again at the end as it was before.
+    EXPECT_THAT(shown, testing::MatchesRegex("-+\\++-+\\++"));
+}
+
 TEST_F(SceneTest, ChildrenStayInOrderOfZAndArrivalThroughRemovalsMovesAndNewZ) {
     const auto names = [this] {
         std::string listed;
