@@ -23,6 +23,7 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 int Audio::play(const std::string& file, float volume, Repeat repeat) {
+    if (repeat == Repeat::Forever && !m_sounds.contains(files().fullPath(file))) return playOnceDecoded(file, volume);
     const Sound* sound = load(file);
     if (m_observer) m_observer(file, sound != nullptr);
     const auto channel = sound ? takeChannel() : std::nullopt;
@@ -33,6 +34,24 @@ int Audio::play(const std::string& file, float volume, Repeat repeat) {
         {.state = state, .channel = *channel, .microsLeft = sound->microseconds, .countedAt = wallClockMicros()});
     mixer().play(*channel, *sound, state.volume, repeat == Repeat::Forever);
     if (m_allPaused) mixer().setPaused(*channel, true);
+    return state.id;
+}
+
+int Audio::playOnceDecoded(const std::string& file, float volume) {
+    const Playing state{.id = m_nextId++, .file = file, .volume = limitVolume(volume), .repeat = Repeat::Forever};
+    m_voices.push_back({.state = state, .countedAt = wallClockMicros()});
+    decodeAside(file, [this, id = state.id, file, path = files().fullPath(file)](bool loaded) {
+        if (!find(id)) return;  // stopped meanwhile
+        if (m_observer) m_observer(file, loaded);
+        const Sound* const sound = loaded ? m_sounds[path].get() : nullptr;
+        Voice* const voice = find(id);  // the observer may have started or stopped sounds
+        const int channel = voice && sound ? takeChannel().value_or(kNoChannel) : kNoChannel;
+        if (channel == kNoChannel) return stop(id);
+        voice->channel = channel;
+        voice->microsLeft = sound->microseconds;
+        mixer().play(channel, *sound, voice->state.volume, true);
+        if (voice->state.paused || m_allPaused) mixer().setPaused(channel, true);
+    });
     return state.id;
 }
 
@@ -69,12 +88,17 @@ void Audio::resumeAll() {
 }
 
 void Audio::preload(const std::string& file, std::function<void(bool loaded)> done) {
+    decodeAside(file, [done = std::move(done), pending = PendingWork()](bool loaded) {
+        if (done) done(loaded);
+    });
+}
+
+void Audio::decodeAside(const std::string& file, std::function<void(bool loaded)> done) {
     const std::string path = files().fullPath(file);
     // NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move into try_emplace
-    auto report = [this, path, done = std::move(done), pending = PendingWork()](std::shared_ptr<Sound> sound) {
+    auto report = [this, path, done = std::move(done)](std::shared_ptr<Sound> sound) {
         // A sound that `play` has decoded meanwhile may be playing, and stays.
-        const bool loaded = m_sounds.try_emplace(path, std::move(sound)).first->second != nullptr;
-        if (done) done(loaded);
+        done(m_sounds.try_emplace(path, std::move(sound)).first->second != nullptr);
     };
     if (m_sounds.contains(path)) return postToMainThread([report = std::move(report)] { report(nullptr); });
 
@@ -123,7 +147,9 @@ const Sound* Audio::load(const std::string& file) {
 
 std::optional<int> Audio::takeChannel() {
     std::bitset<Mixer::kChannelCount> busy;
-    for (const Voice& voice : m_voices) busy.set(voice.channel);
+    for (const Voice& voice : m_voices) {
+        if (voice.channel != kNoChannel) busy.set(voice.channel);
+    }
     if (busy.all()) return std::nullopt;
     // In turn, so that the device can play out the end of a sound whose time is up.
     do {

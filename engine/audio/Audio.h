@@ -21,7 +21,9 @@ public:
     enum class Repeat { Once, Forever };
 
     /// Gives the id of this playing, or `kNoSound` when the file cannot be played or too many sounds play at once.
-    /// Volumes run from 0 to 1.
+    /// Volumes run from 0 to 1. A looping sound that has not been decoded yet is decoded on another thread, so that
+    /// long music holds nothing up: it is playing from the start, and is heard once decoded. If it cannot be played
+    /// after all, it ends then, without its finish callback.
     int play(const std::string& file, float volume = 1, Repeat repeat = Repeat::Once);
 
     /// These do nothing for an id that is not playing.
@@ -62,9 +64,12 @@ private:
     Audio();
     ~Audio();
 
+    static constexpr int kNoChannel = -1;
+
     struct Voice {
         Playing state;
-        int channel = -1;
+        /// None while its sound is being decoded.
+        int channel = kNoChannel;
         long long microsLeft = 0;
         long long countedAt = 0;
         std::function<void()> finished = {};
@@ -73,6 +78,9 @@ private:
     Voice* find(int id);
     Mixer& mixer();
     const Sound* load(const std::string& file);
+    int playOnceDecoded(const std::string& file, float volume);
+    /// As `preload`, but not counted as work that the main thread waits for.
+    void decodeAside(const std::string& file, std::function<void(bool loaded)> done);
     std::optional<int> takeChannel();
     void countDown(Voice& voice) const;
     void setPaused(int id, bool paused);

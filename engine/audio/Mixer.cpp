@@ -66,19 +66,19 @@ std::shared_ptr<Sound> Mixer::decode(const std::string& path) {
 
 void Mixer::play(int channel, const Sound& sound, float volume, bool loop) {
     setVolume(channel, volume);
-    if (m_open) Mix_PlayChannel(channel, sound.samples.get(), loop ? -1 : 0);
+    if (m_open && channel >= 0) Mix_PlayChannel(channel, sound.samples.get(), loop ? -1 : 0);
 }
 
 void Mixer::stop(int channel) {
-    if (m_open) Mix_HaltChannel(channel);
+    if (m_open && channel >= 0) Mix_HaltChannel(channel);
 }
 
 void Mixer::setPaused(int channel, bool paused) {
-    if (m_open) (paused ? Mix_Pause : Mix_Resume)(channel);
+    if (m_open && channel >= 0) (paused ? Mix_Pause : Mix_Resume)(channel);
 }
 
 void Mixer::setVolume(int channel, float volume) {
-    if (m_open) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (m_open && channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 void Mixer::close() {

@@ -25,6 +25,7 @@ public:
     /// Null, and a line in the log, when the file is missing or broken. Safe on any thread.
     std::shared_ptr<Sound> decode(const std::string& path);
 
+    /// These do nothing for a channel below 0: SDL_mixer would take it for all channels.
     void play(int channel, const Sound& sound, float volume, bool loop);
     void stop(int channel);
     void setPaused(int channel, bool paused);

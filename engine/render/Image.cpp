@@ -30,12 +30,28 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset, std::size_
     return value;
 }
 
+constexpr std::size_t kPngWidthOffset = 16;
+
 /// 0 unless the header comes first, as it must: the decoder would pass over a chunk of another kind before it.
 std::uint32_t longestSideOfPng(std::string_view bytes) {
     constexpr std::size_t kFirstTypeOffset = 12;
-    constexpr std::size_t kWidthOffset = 16;
     if (bytes.substr(std::min(kFirstTypeOffset, bytes.size()), 4) != "IHDR") return 0;
-    return std::max(bigEndianAt(bytes, kWidthOffset, 4), bigEndianAt(bytes, kWidthOffset + 4, 4));
+    return std::max(bigEndianAt(bytes, kPngWidthOffset, 4), bigEndianAt(bytes, kPngWidthOffset + 4, 4));
+}
+
+/// Whether the first chunk is a header of 13 bytes with a depth that its colour type allows, and the one compression
+/// and filtering there are.
+bool hasSoundPngHeader(std::string_view bytes) {
+    constexpr std::size_t kLengthOffset = 8;
+    constexpr std::size_t kDepthOffset = 24;
+    if (bigEndianAt(bytes, kLengthOffset, 4) != 13 || bytes.substr(kLengthOffset + 4, 4) != "IHDR") return false;
+    const std::uint32_t depth = bigEndianAt(bytes, kDepthOffset, 1);
+    const std::uint32_t colours = bigEndianAt(bytes, kDepthOffset + 1, 1);
+    const bool eightOrSixteen = depth == 8 || depth == 16;
+    const bool depthFits = colours == 0   ? depth == 1 || depth == 2 || depth == 4 || eightOrSixteen
+                           : colours == 3 ? depth == 1 || depth == 2 || depth == 4 || depth == 8
+                                          : (colours == 2 || colours == 4 || colours == 6) && eightOrSixteen;
+    return depthFits && bigEndianAt(bytes, kDepthOffset + 2, 2) == 0 && bigEndianAt(bytes, kDepthOffset + 4, 1) <= 1;
 }
 
 /// Whether every chunk lies within the bytes, up to the closing one. The decoder does not notice that it has read past
@@ -125,7 +141,7 @@ Color straight(Color pixel) {
 Image::Image(int width, int height, Color fill)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+std::optional<Image::Header> Image::readHeader(std::string_view bytes, std::string_view name) {
     const auto refuse = [&](std::string_view fault) {
         logBadFile(name, fault);
         return std::nullopt;
@@ -136,15 +152,27 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view name
     const std::uint32_t side = isPng ? longestSideOfPng(bytes) : longestSideOfJpeg(bytes);
     if (side == 0) return refuse("the picture has no size");
     if (side > kMaxSide || bytes.size() > INT_MAX) return refuse("the picture is too large");
-    if (isPng && !chunksEndInside(bytes)) return refuse("the picture is cut short");
+    if (!isPng) return Header{};
+    if (!chunksEndInside(bytes)) return refuse("the picture is cut short");
+    if (!hasSoundPngHeader(bytes)) return refuse("the picture's header is not sound");
+    return Header{.png = true,
+                  .width = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset, 4)),
+                  .height = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset + 4, 4))};
+}
 
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+    const auto header = readHeader(bytes, name);
+    if (!header) return std::nullopt;
     startCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadTyped_RW(source, SDL_TRUE, isPng ? "PNG" : "JPG"), SDL_FreeSurface);
+    Surface surface(IMG_LoadTyped_RW(source, SDL_TRUE, header->png ? "PNG" : "JPG"), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) return refuse(SDL_GetError());
+    if (!surface) {
+        logBadFile(name, SDL_GetError());
+        return std::nullopt;
+    }
     return premultiplied(*surface);
 }
 

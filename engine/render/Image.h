@@ -21,6 +21,16 @@ public:
     /// All transparent unless a pixel to fill it with is given.
     Image(int width, int height, Color fill = {0, 0, 0, 0});
 
+    /// What the bytes of a picture tell before they are decoded.
+    struct Header {
+        bool png = false;
+        /// Those of a PNG; a JPEG's are known only once it is decoded.
+        int width = 0;
+        int height = 0;
+    };
+    /// Nothing, after one line in the log that names `name`, when the bytes fail the checks that `decode` makes
+    /// before it decodes. A PNG that passes may still be broken in its compressed rows.
+    static std::optional<Header> readHeader(std::string_view bytes, std::string_view name);
     /// Reads PNG or JPEG. Nothing, after one line in the log that names `name`, when the bytes are neither or broken.
     static std::optional<Image> decode(std::string_view bytes, std::string_view name);
     /// Decodes a file found through the search paths.

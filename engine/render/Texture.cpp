@@ -33,6 +33,12 @@ Texture::Texture(Image image, std::string file)
     ++g_liveTextures;
 }
 
+Texture::Texture(int width, int height, std::string file, std::shared_ptr<PendingImage> pixels)
+    : m_width(width), m_height(height), m_file(std::move(file)), m_pending(std::move(pixels)) {
+    textureStore().enrol(*this);
+    ++g_liveTextures;
+}
+
 Texture::~Texture() {
     --g_liveTextures;
     textureStore().forget(*this);
@@ -56,7 +62,8 @@ void Texture::countTranslucentBlocks() {
 }
 
 bool Texture::isOpaque(const Region& region) const {
-    if (!(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+    if (m_translucentBlocks.empty() ||
+        !(region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
           region.x + region.width <= size().width && region.y + region.height <= size().height)) {
         return false;
     }

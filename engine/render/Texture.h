@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+class PendingImage;
 
 /// A part of a picture, in pixels from its top left corner.
 struct Region {
@@ -27,6 +30,8 @@ class Texture : public RefCounted {
 public:
     /// With the `file` that the image came from, the texture lets go of the pixels and reads them again at need.
     explicit Texture(Image image, std::string file = {});
+    /// Of a picture still being decoded, whose size is known: the pixels are waited for when they are first needed.
+    Texture(int width, int height, std::string file, std::shared_ptr<PendingImage> pixels);
 
     Size size() const { return {m_width, m_height}; }
     Region whole() const { return {0, 0, size().width, size().height}; }
@@ -57,6 +62,7 @@ private:
     int m_height;
     std::string m_file;
     Image m_pixels;
+    std::shared_ptr<PendingImage> m_pending;
     /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
     std::vector<int> m_translucentBlocks;
     Slot m_slot;

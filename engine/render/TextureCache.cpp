@@ -1,55 +1,43 @@
 #include "engine/render/TextureCache.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <algorithm>
 #include <thread>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Workers.h"
+#include "engine/io/Files.h"
+#include "engine/render/PendingImage.h"
 
 namespace engine {
+namespace {
 
-/// A thread that works through its jobs in order.
-class TextureCache::Decoder {
-public:
-    ~Decoder() {
-        post({});
-        m_thread.join();
-    }
+/// How many threads decode pictures beside the main thread, which takes on a picture that it needs before any of
+/// them has begun it.
+int pictureThreads() {
+    constexpr int kMost = 2;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
+}
 
-    /// An empty job ends the thread.
-    void post(std::function<void()> job) {
-        const std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        m_posted.notify_one();
-    }
-
-private:
-    std::function<void()> nextJob() {
-        std::unique_lock lock(m_mutex);
-        m_posted.wait(lock, [this] { return !m_jobs.empty(); });
-        auto job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        return job;
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<std::function<void()>> m_jobs;
-    std::thread m_thread{[this] {
-        while (const auto job = nextJob()) job();
-    }};
-};
+}  // namespace
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* known = find(file)) return known;
-    auto image = Image::load(file);
-    if (!image) return nullptr;
-    return m_textures[file] = make<Texture>(std::move(*image), file);
+    auto bytes = files().read(file);
+    const auto header = bytes ? Image::readHeader(*bytes, file) : std::nullopt;
+    if (!header) return nullptr;
+    if (!header->png) {
+        auto image = Image::decode(*bytes, file);
+        return image ? (m_textures[file] = make<Texture>(std::move(*image), file)).get() : nullptr;
+    }
+    // Its size is all that a caller needs at once: the pixels are decoded meanwhile, and waited for when first drawn.
+    auto pending = std::make_shared<PendingImage>(std::move(*bytes), file);
+    if (!m_pictureWorkers) m_pictureWorkers = std::make_unique<Workers>(pictureThreads());
+    m_pictureWorkers->post([pending] { pending->decode(); });
+    return m_textures[file] = make<Texture>(header->width, header->height, file, std::move(pending));
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
@@ -70,7 +58,7 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
     };
     if (find(file)) return postToMainThread(std::move(finish));
 
-    if (!m_decoder) m_decoder = std::make_unique<Decoder>();
+    if (!m_decoder) m_decoder = std::make_unique<Workers>(1);
     m_decoder->post([shared, finish = std::move(finish)]() mutable {
         shared->image = Image::load(shared->file);
         postToMainThread(std::exchange(finish, nullptr));

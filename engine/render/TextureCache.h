@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Workers;
+
 /// The textures by file name or by any other key. Main thread only.
 class TextureCache {
 public:
@@ -16,7 +18,8 @@ public:
     ~TextureCache();
 
     /// The texture of a picture file found through the search paths. Null, after one line in the log, when the file
-    /// is missing or broken.
+    /// is missing or broken. A PNG is decoded on a worker thread meanwhile; one whose compressed rows turn out to be
+    /// broken draws as nothing, after its line in the log.
     Texture* load(const std::string& file);
     /// Decodes on a worker thread. `done` runs on the main thread, never inside this call, with null for a bad file.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done = {});
@@ -28,10 +31,10 @@ public:
     void clear() { m_textures.clear(); }
 
 private:
-    class Decoder;
-
     std::unordered_map<std::string, Ref<Texture>> m_textures;
-    std::unique_ptr<Decoder> m_decoder;
+    /// One thread, so that asynchronous loads end in the order asked.
+    std::unique_ptr<Workers> m_decoder;
+    std::unique_ptr<Workers> m_pictureWorkers;
 };
 
 TextureCache& textures();

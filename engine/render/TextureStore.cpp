@@ -4,6 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/render/Device.h"
+#include "engine/render/PendingImage.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,8 @@ void TextureStore::releaseAll() {
 }
 
 std::size_t TextureStore::reclaimableBytes(const Texture& texture) {
-    const int copies = (texture.m_ownTexture != 0) + (!texture.m_file.empty() && !texture.m_pixels.empty());
+    const bool decoded = !texture.m_pixels.empty() || texture.m_pending;
+    const int copies = (texture.m_ownTexture != 0) + (!texture.m_file.empty() && decoded);
     return sizeof(Color) * texture.m_width * texture.m_height * copies;
 }
 
@@ -132,8 +134,11 @@ void TextureStore::dropAtlas() {
 
 void TextureStore::trimIdleTextures() {
     std::size_t idleBytes = 0;
+    bool decoding = false;
     m_idle.clear();
     for (Texture* texture : m_textures) {
+        if (texture->m_pending && texture->m_pending->isReady()) pixelsOf(*texture);
+        decoding |= texture->m_pending != nullptr;
         // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
         const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
         if (inUse || reclaimableBytes(*texture) == 0) continue;
@@ -149,22 +154,31 @@ void TextureStore::trimIdleTextures() {
         idleBytes -= reclaimableBytes(*texture);
         unload(*texture);
     }
-    m_mayBeOverLimit = false;
+    // Until every picture has arrived, it may bring the idle ones over the limit.
+    m_mayBeOverLimit = decoding;
 }
 
 const Image& TextureStore::pixelsOf(Texture& texture) {
-    if (texture.m_pixels.empty() && !texture.m_file.empty()) {
-        // Nodes were laid out for the old size, so a file that has changed size since shows as nothing.
-        auto image = Image::load(texture.m_file);
-        const bool usable = image && image->width() == texture.m_width && image->height() == texture.m_height;
-        texture.m_pixels = usable ? std::move(*image) : Image(texture.m_width, texture.m_height);
-        texture.countTranslucentBlocks();
+    std::optional<Image> image;
+    if (texture.m_pending) {
+        image = std::exchange(texture.m_pending, nullptr)->take();
+    } else if (texture.m_pixels.empty() && !texture.m_file.empty()) {
+        image = Image::load(texture.m_file);
+    } else {
+        return texture.m_pixels;
     }
+    // Nodes were laid out for the size that the header gave, so a picture that does not decode to it shows as
+    // nothing: one broken inside, or a file that has changed since.
+    const bool usable = image && image->width() == texture.m_width && image->height() == texture.m_height;
+    texture.m_pixels = usable ? std::move(*image) : Image(texture.m_width, texture.m_height);
+    texture.countTranslucentBlocks();
     return texture.m_pixels;
 }
 
 void TextureStore::dropPixels(Texture& texture) {
-    if (!texture.m_file.empty()) texture.m_pixels = {};
+    if (texture.m_file.empty()) return;
+    texture.m_pixels = {};
+    if (texture.m_pending) std::exchange(texture.m_pending, nullptr)->giveUp();
 }
 
 void TextureStore::unload(Texture& texture) {

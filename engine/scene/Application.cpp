@@ -22,6 +22,9 @@ Application* g_application = nullptr;
 /// to the system when freed. glibc would otherwise raise this bound on the first such free, and from then on keep them
 /// in its heap, which they split into holes that it cannot give back.
 constexpr int kLargestHeapBlock = 256 * 1024;
+/// Threads that decode pictures and sounds would each be given a heap of their own, whose free memory is of no use to
+/// the main thread. Two heaps for all keep what one thread frees at hand for the others.
+constexpr int kHeaps = 2;
 
 }  // namespace
 
@@ -41,6 +44,7 @@ bool Application::launch(const WindowOptions& options) {
     runPostedTasks();  // makes this the main thread
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
 #endif
     m_windowOptions = options;
     m_windowOptions.context = contextAttributes();

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PendingWork.h"
 #include "tests/support/SteppedClock.h"
@@ -16,6 +18,8 @@ using engine::audio;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
 
 /// One second of 8-bit mono at 8000 Hz.
 std::string OneSecondWave() {
@@ -90,6 +94,39 @@ TEST_F(Sounds, ABadFileIsReportedOnceAndNeverPlays) {
     engine::setLogSink({});
     EXPECT_THAT(played, ElementsAre(false, false, false));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.mp3")));
+}
+
+TEST_F(Sounds, ALoopingOneIsDecodedAsideAndHeardOnceItIs) {
+    constexpr auto kForever = engine::Audio::Repeat::Forever;
+    std::vector<std::pair<std::string, bool>> played;
+    audio().setPlayObserver([&](const std::string& file, bool ok) { played.emplace_back(file, ok); });
+    const std::string broken = m_folder.Write("broken.mp3", "not a sound");
+    const int music = PlayWatched(kForever);
+    const int bad = audio().play(broken, 1, kForever);
+    audio().setFinishCallback(bad, [this, bad] { m_finished.push_back(bad); });
+    const int stopped = audio().play(m_folder.Write("other.wav", OneSecondWave()), 1, kForever);
+    EXPECT_NE(bad, engine::Audio::kNoSound);
+    EXPECT_THAT(played, IsEmpty()) << "nothing is known of them yet";
+    audio().pause(music);
+    audio().stop(stopped);
+
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (played.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+        engine::runPostedTasks();
+    }
+    EXPECT_THAT(played, UnorderedElementsAre(Pair(m_sound, true), Pair(broken, false)));
+    ASSERT_EQ(audio().playing().size(), 1u) << "the broken one has ended";
+    EXPECT_EQ(audio().playing()[0].id, music);
+    EXPECT_TRUE(audio().playing()[0].paused);
+    EXPECT_THAT(m_finished, IsEmpty());
+
+    played.clear();
+    audio().stop(music);
+    const int again = audio().play(m_sound, 1, kForever);
+    EXPECT_THAT(played, ElementsAre(Pair(m_sound, true))) << "once decoded, it plays at once";
+    audio().setPlayObserver({});
+    audio().stop(again);
 }
 
 TEST_F(Sounds, APreloadedOneNeedsItsFileNoMore) {

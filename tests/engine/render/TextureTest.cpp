@@ -60,8 +60,9 @@ TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
     const std::string huge = std::string(good).replace(16, 1, "\x7F");
     // A chunk after the header that claims more bytes than there are once kept the decoder reading for ever.
     const std::string overlong = std::string(good).insert(33, std::string("\0\0\x10\0bKGD", 8));
+    const std::string oddDepth = std::string(good).replace(24, 1, "\x03");
     for (const std::string& bytes :
-         std::vector<std::string>{"", "text", good.substr(0, 60), huge, overlong, "\xFF\xD8\xFF"}) {
+         std::vector<std::string>{"", "text", good.substr(0, 60), huge, overlong, oddDepth, "\xFF\xD8\xFF"}) {
         std::vector<std::string> lines;
         setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
         EXPECT_EQ(Sprite::load(folder.Write("bad.png", bytes)), nullptr);
@@ -84,6 +85,24 @@ TEST_F(TextureTest, ThePictureIsMeasuredWhereItsDecoderReadsItsSize) {
         EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(fault)));
     }
     EXPECT_EQ(Image::decode(GreyJpeg(8, "\xFF"), "filled.jpg").value_or(Image()).width(), 8);
+}
+
+TEST_F(TextureTest, APictureBrokenInItsRowsKeepsItsSizeAndDrawsAsNothing) {
+    // Only decoding finds such a fault, and that happens after the texture has been handed out.
+    std::string bytes = test::ReadFile(write("rows.png", Image(64, 64, test::kRed)));
+    bytes[bytes.find("IDAT") + 6] ^= 0x55;
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    test::Screen screen;
+    const auto broken = Sprite::load(folder.Write("rows.png", bytes));
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->texture()->size(), Size(64, 64));
+    const auto good = Sprite::load(write("good.png", Image(64, 64, test::kGreen)));
+    screen.Add(good, {100, 100});
+    screen.Add(broken, {100, 100});
+    screen.Draw();
+    EXPECT_EQ(screen.At(100, 100), test::kGreen);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("rows.png")));
 }
 
 TEST_F(TextureTest, ASavedPictureReplacesItsFileWhole) {
