@@ -15,6 +15,8 @@ protected:
         director().replaceScene(scene);
         director().step();
     }
+    /// Lifts the fingers that a test left down, so that the next does not find them.
+    ~InputTest() override { input().releaseAll(); }
 
     Ref<TouchListener> Single(const std::string& name) {
         auto listener = make<TouchListener>();
@@ -46,11 +48,16 @@ TEST_F(InputTest, FixedPrioritiesComeFirstThenFrontToBackThenThoseThatHearAll) {
     Place(Single("back"));
     Place(Single("lifted"), -1)->setGlobalZ(1);
     Place(Single("hidden"))->setVisible(false);
-    input().addListener(Single("-1"), -1);
-    input().addListener(Single("-2"), -2);
+    const auto first = Single("-1");
+    const auto firster = Single("-2");
+    input().addListener(first, -1);
+    input().addListener(firster, -2);
 
     input().touchDown(0, {1, 1});
     EXPECT_THAT(heard, ElementsAre("-2", "-1", "lifted", "front", "back", "all"));
+    // They belong to no node, so they would outlive this test.
+    input().removeListener(first);
+    input().removeListener(firster);
 }
 
 TEST_F(InputTest, ASwallowedTouchGoesNoFurtherExceptThroughAHole) {

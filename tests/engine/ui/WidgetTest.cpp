@@ -96,6 +96,7 @@ TEST_F(WidgetTest, TheFrontWidgetSwallowsUnlessHiddenDisabledOrUntouchable) {
 }
 
 TEST_F(WidgetTest, AWidgetMayBeRemovedByItsOwnHandler) {
+    Frames(1);  // so that the scene of an earlier test in this process has gone
     const int nodes = Node::liveCount();
     ListView* list = AddList();
     std::vector<TouchPhase> phases;
