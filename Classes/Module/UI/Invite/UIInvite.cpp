@@ -200,7 +200,6 @@ void UIInvite::UpdatePlayerPanel() {
             SetVisible(panel, "txt_name", false);
         }
     }
-    FitWidthToRows(list);
 }
 
 void UIInvite::ShowMember(const engine::Node* panel, const oMemberInfo& member) const {
