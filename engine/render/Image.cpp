@@ -155,9 +155,12 @@ std::optional<Image::Header> Image::readHeader(std::string_view bytes, std::stri
     if (!isPng) return Header{};
     if (!chunksEndInside(bytes)) return refuse("the picture is cut short");
     if (!hasSoundPngHeader(bytes)) return refuse("the picture's header is not sound");
-    return Header{.png = true,
-                  .width = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset, 4)),
-                  .height = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset + 4, 4))};
+    const Header header{.png = true,
+                        .width = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset, 4)),
+                        .height = static_cast<int>(bigEndianAt(bytes, kPngWidthOffset + 4, 4))};
+    // A texture of this size is handed out before decoding, which would refuse it.
+    if (header.width == 0 || header.height == 0) return refuse("the picture has no size");
+    return header;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {

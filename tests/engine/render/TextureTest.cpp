@@ -61,8 +61,10 @@ TEST_F(TextureTest, ABrokenPictureGivesOneLineThatNamesIt) {
     // A chunk after the header that claims more bytes than there are once kept the decoder reading for ever.
     const std::string overlong = std::string(good).insert(33, std::string("\0\0\x10\0bKGD", 8));
     const std::string oddDepth = std::string(good).replace(24, 1, "\x03");
+    // The longer side alone once passed the header's check, and gave a texture that no decoder could fill.
+    const std::string noWidth = std::string(good).replace(16, 4, std::string(4, '\0'));
     for (const std::string& bytes :
-         std::vector<std::string>{"", "text", good.substr(0, 60), huge, overlong, oddDepth, "\xFF\xD8\xFF"}) {
+         std::vector<std::string>{"", "text", good.substr(0, 60), huge, overlong, oddDepth, noWidth, "\xFF\xD8\xFF"}) {
         std::vector<std::string> lines;
         setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
         EXPECT_EQ(Sprite::load(folder.Write("bad.png", bytes)), nullptr);
