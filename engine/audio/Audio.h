@@ -52,7 +52,8 @@ public:
     /// In the order they started.
     std::vector<Playing> playing() const;
 
-    /// Is told of every `play`: the file as it was named, and whether it holds a sound.
+    /// Is told of every `play`: the file as it was named, and whether it holds a sound. Of a looping sound decoded
+    /// aside, it is told once the decoding is done, and not at all if the sound was stopped before.
     using PlayObserver = std::function<void(const std::string& file, bool played)>;
     void setPlayObserver(PlayObserver observer) { m_observer = std::move(observer); }
 
