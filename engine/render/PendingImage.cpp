@@ -27,7 +27,7 @@ bool PendingImage::isReady() const {
 void PendingImage::giveUp() {
     const std::lock_guard lock(m_mutex);
     if (m_state == State::Waiting) m_state = State::Over;
-    m_bytes.clear();
+    std::string().swap(m_bytes);
 }
 
 void PendingImage::decodeHere(std::unique_lock<std::mutex>& lock) {
