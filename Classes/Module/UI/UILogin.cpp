@@ -141,9 +141,9 @@ bool UILogin::Initialize(tcore::ICore*) {
 bool UILogin::Launch(tcore::ICore*) {
     RegisterScene(kScene, HANDLER(UILogin::on_scene_init), HANDLER(UILogin::on_scene_enter));
     RegisterReply(kLogin, HANDLER(UILogin::OnLoginReply), [this] {
-        if (InScene(kScene)) LoginWith(m_platform, m_code);
+        if (InScene(kScene)) SendLogin();
     });
-    RegisterReply(kQuickLogin, HANDLER(UILogin::OnQuickLoginReply));
+    RegisterReply(kQuickLogin, HANDLER(UILogin::OnQuickLoginReply), [this] { m_loggingIn = false; });
     RegisterReply(kCreatePlayer, HANDLER(UILogin::OnPlayerCreated), [this] { on_click_login_btn_confirm(); });
     return true;
 }
@@ -162,6 +162,7 @@ void UILogin::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 }
 
 void UILogin::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
+    m_loggingIn = false;
     m_connecting = false;
     m_loggedIn = 0;
     SetText(m_root, "pnl_btn/btn_qq_login/txt", "Google");
@@ -215,11 +216,17 @@ void UILogin::onFBLoginResponse(bool ok, const char* code) {
 }
 
 void UILogin::LoginWith(ePlatform platform, const std::string& code) {
+    if (m_loggingIn || m_connecting) return;
+    m_loggingIn = true;
     m_platform = platform;
     m_code = code;
+    SendLogin();
+}
+
+void UILogin::SendLogin() {
     WebRequest(kLogin, "/tank/account/login", this)
-        .Param("code", code)
-        .Param("platform", platform)
+        .Param("code", m_code)
+        .Param("platform", m_platform)
         .Send("Requesting for log-in information");
 }
 
@@ -228,7 +235,10 @@ void UILogin::OnLoginReply(const Reply& reply) {
     if (!InScene(kScene)) return;
     const auto account = reply.Value()["account"];
     const auto token = reply.Value()["login_token"].Text();
-    if (!reply.Succeeded() || !account.Text() || !token) return ShowAlert("error", "login error, please retry");
+    if (!reply.Succeeded() || !account.Text() || !token) {
+        m_loggingIn = false;
+        return ShowAlert("error", "login error, please retry");
+    }
 
     engine::settings().setText(kAccountSetting, *account.Text());
     engine::settings().setSecret(kLoginTokenSetting, *token);
@@ -241,6 +251,7 @@ void UILogin::OnLoginReply(const Reply& reply) {
 
 void UILogin::OnQuickLoginReply(const Reply& reply) {
     if (!InScene(kScene)) return;
+    m_loggingIn = false;
     JsonFields fields(reply.Value());
     const int result = fields.TextInt("res");
     const std::string token = fields.Text("token");

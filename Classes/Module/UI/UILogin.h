@@ -28,6 +28,7 @@ private:
     void BuildNameEntry();
     void ShowNameEntry();
 
+    void SendLogin();
     void OnLoginReply(const Reply& reply);
     void OnQuickLoginReply(const Reply& reply);
     void OnPlayerCreated(const Reply& reply);
@@ -38,6 +39,10 @@ private:
     /// Of the last login, to repeat it after a transport error.
     ePlatform m_platform = {};
     std::string m_code;
+    /// From a login's request to its quick login's answer. Each quick login begins a session and ends the one before,
+    /// so a second login under way, as when a reply to another request uncovered the buttons, could leave the game
+    /// with the token of a session that the server has ended: its gate and battles would refuse it for good.
+    bool m_loggingIn = false;
     /// Whether this visit of the screen has opened its login connection. Reconnecting is the battle module's part.
     bool m_connecting = false;
     /// The account that this visit has logged in, 0 before. A login of another one that is answered after it, as

@@ -83,18 +83,20 @@ TEST_F(Login, APlayerWhoseCreationWasAnsweredTooLateIsFetchedByLoggingIn) {
     EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
 }
 
-TEST_F(Login, ALoginAnsweredTwiceOpensOneLoginConnection) {
+TEST_F(Login, ALoginAskedForAgainWhileTheFirstIsOnItsWayIsNotSent) {
     test::FakeGameServer server(*this);
     g_gamedata->SetHostIP(server.kHost);
     g_gamedata->SetHostPort(server.Port());
     m_web->Answer(kQuickLogin, kKnownPlayer);
-    // A repeated login, as after a reply that came too late: both replies come before the game has moved on.
+    // As when a reply to another request has uncovered the buttons: a second quick login would end the session of the
+    // first, whose token the gate may already have been given.
     game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
     game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
     Settle();
     server.Accept();
     Run(300);
-    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
+    EXPECT_THAT(m_web->Posts(kLogin), SizeIs(1));
+    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(1));
     EXPECT_TRUE(g_connection->QuerySession(eSession_Login));
 }
 
@@ -111,7 +113,7 @@ TEST_F(Login, ASecondAccountAnsweredAfterTheFirstHasLoggedInIsNotTaken) {
     m_web->Answer(kQuickLogin, other);
     game::native::OnLoginResponse(game::native::LoginProvider::Google, "abc");
     Run(300);
-    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(2));
+    EXPECT_THAT(m_web->Posts(kQuickLogin), SizeIs(1));
     EXPECT_EQ(g_gamedata->GetAccountInfo().account, 5000000000);
     EXPECT_STREQ(g_gamedata->GetAccountInfo().token.c_str(), "fresh");
 }
