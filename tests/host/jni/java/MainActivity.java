@@ -14,6 +14,7 @@ import java.util.regex.Pattern;
 public final class MainActivity {
     static final List<String> events = new ArrayList<>();
     private static final long TIME_LIMIT_MS = 60_000;
+    private static final int ANSWER_AGAIN_FRAMES = 20;
     private static Path data;
 
     static native void setVersion(String version);
@@ -58,8 +59,14 @@ public final class MainActivity {
         renderUntil(() -> Files.exists(data.resolve("game.log")), "the boot");
         for (Consumer<String> provider : providers) {
             String before = setting("account");
-            provider.accept("code");
-            renderUntil(() -> !setting("account").equals(before), "a login");
+            // The login screen runs one login at a time, and the last one may still wait for its second answer: the
+            // provider's answer is given again until it is taken, as a player would tap again.
+            long deadline = System.currentTimeMillis() + TIME_LIMIT_MS;
+            for (int frame = 0; setting("account").equals(before); ++frame) {
+                require(System.currentTimeMillis() < deadline, "a login");
+                if (frame % ANSWER_AGAIN_FRAMES == 0) provider.accept("code");
+                GameRenderer.render();
+            }
         }
     }
 
