@@ -64,7 +64,8 @@ public final class MainActivity {
             long deadline = System.currentTimeMillis() + TIME_LIMIT_MS;
             for (int frame = 0; setting("account").equals(before); ++frame) {
                 require(System.currentTimeMillis() < deadline, "a login");
-                if (frame % ANSWER_AGAIN_FRAMES == 0) provider.accept("code");
+                if (frame % ANSWER_AGAIN_FRAMES == 0)
+                    provider.accept("code");
                 GameRenderer.render();
             }
         }
