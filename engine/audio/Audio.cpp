@@ -23,7 +23,9 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 int Audio::play(const std::string& file, float volume, Repeat repeat) {
-    if (repeat == Repeat::Forever && !m_sounds.contains(files().fullPath(file))) return playOnceDecoded(file, volume);
+    // A missing file is known at once, and answered at once.
+    const bool decodeAside = repeat == Repeat::Forever && !m_sounds.contains(files().fullPath(file));
+    if (decodeAside && files().exists(file)) return playOnceDecoded(file, volume);
     const Sound* sound = load(file);
     if (m_observer) m_observer(file, sound != nullptr);
     const auto channel = sound ? takeChannel() : std::nullopt;

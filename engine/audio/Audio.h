@@ -22,8 +22,8 @@ public:
 
     /// Gives the id of this playing, or `kNoSound` when the file cannot be played or too many sounds play at once.
     /// Volumes run from 0 to 1. A looping sound that has not been decoded yet is decoded on another thread, so that
-    /// long music holds nothing up: it is playing from the start, and is heard once decoded. If it cannot be played
-    /// after all, it ends then, without its finish callback.
+    /// long music holds nothing up: it is playing from the start, and is heard once decoded. If its file, which
+    /// exists, cannot be played after all, it ends then, without its finish callback.
     int play(const std::string& file, float volume = 1, Repeat repeat = Repeat::Once);
 
     /// These do nothing for an id that is not playing.
