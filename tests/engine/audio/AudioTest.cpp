@@ -90,10 +90,12 @@ TEST_F(Sounds, ABadFileIsReportedOnceAndNeverPlays) {
     for (const std::string& file : {broken, broken, std::string("missing.mp3")}) {
         EXPECT_EQ(audio().play(file), engine::Audio::kNoSound);
     }
+    // Looping music is decoded aside, but a missing file is known at once.
+    EXPECT_EQ(audio().play("missing_music.mp3", 1, engine::Audio::Repeat::Forever), engine::Audio::kNoSound);
     audio().setPlayObserver({});
     engine::setLogSink({});
-    EXPECT_THAT(played, ElementsAre(false, false, false));
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.mp3")));
+    EXPECT_THAT(played, ElementsAre(false, false, false, false));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.mp3"), HasSubstr("missing_music.mp3")));
 }
 
 TEST_F(Sounds, ALoopingOneIsDecodedAsideAndHeardOnceItIs) {
