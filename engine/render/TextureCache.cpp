@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL_cpuinfo.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -19,6 +21,14 @@ int pictureThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
+/// SDL works out what the processor can do when first asked, and keeps it without a lock, so a thread that asks while
+/// another is at it may be told of nothing. The audio device, if it opened then on the main thread, would keep no
+/// sample converters for good, and no sound would play. So it is asked here, before a decoding thread starts.
+std::unique_ptr<Workers> startWorkers(int threads) {
+    SDL_HasSSE2();
+    return std::make_unique<Workers>(threads);
+}
+
 }  // namespace
 
 TextureCache::TextureCache() = default;
@@ -35,7 +45,7 @@ Texture* TextureCache::load(const std::string& file) {
     }
     // Its size is all that a caller needs at once: the pixels are decoded meanwhile, and waited for when first drawn.
     auto pending = std::make_shared<PendingImage>(std::move(*bytes), file);
-    if (!m_pictureWorkers) m_pictureWorkers = std::make_unique<Workers>(pictureThreads());
+    if (!m_pictureWorkers) m_pictureWorkers = startWorkers(pictureThreads());
     m_pictureWorkers->post([pending] { pending->decode(); });
     return m_textures[file] = make<Texture>(header->width, header->height, file, std::move(pending));
 }
@@ -58,7 +68,7 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
     };
     if (find(file)) return postToMainThread(std::move(finish));
 
-    if (!m_decoder) m_decoder = std::make_unique<Workers>(1);
+    if (!m_decoder) m_decoder = startWorkers(1);
     m_decoder->post([shared, finish = std::move(finish)]() mutable {
         shared->image = Image::load(shared->file);
         postToMainThread(std::exchange(finish, nullptr));
