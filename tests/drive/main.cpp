@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     try {
         DeclareOptions(app, options);
-        app.add_option("SCRIPT", scriptFile, "One command a line")->required()->check(CLI::ExistingFile);
+        // Asked for after parsing, so that a wrong option is named before a missing script.
+        app.add_option("SCRIPT", scriptFile, "One command a line (required)")->check(CLI::ExistingFile);
         app.parse(argc, argv);
+        if (scriptFile.empty()) throw CLI::RequiredError("SCRIPT");
         std::ifstream file(scriptFile);
         if (!file) throw CLI::FileError::Missing(scriptFile);
         const std::string script(std::istreambuf_iterator<char>(file), {});
