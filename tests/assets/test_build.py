@@ -129,6 +129,7 @@ class BuildTest(unittest.TestCase):
             '<text color="pink"/>': 'color: "pink" is not a colour',
             '<panel w="wide"/>': '"wide" is not a number',
             '<panel tag="1e999"/>': 'tag: "1e999" is not a number',
+            '<image slice="4 -2"/>': 'slice: "4 -2" cuts off a negative length',
             '<panel below="nobody"/>': 'unknown earlier sibling "nobody"',
             '<row w="90"><card/><card/></row>': "the children need 100 units",
             '<node name="a"/><node name="a"/>': 'an earlier sibling is also named "a"',

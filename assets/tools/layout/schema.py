@@ -1,6 +1,6 @@
 """Which attributes each element takes, and how those that reach the compiled file are read."""
 
-from tools.layout.values import colour, flag, number, one_of, pair, sides, whole_number
+from tools.layout.values import colour, flag, insets, number, one_of, pair, sides, whole_number
 
 SHAPES = {"normal": (1920, 1080), "iphonex": (2436, 1125), "ipad": (2048, 1536), "android": (2250, 1125)}
 
@@ -24,7 +24,7 @@ _NODE = {
     "period": number,
 }
 _WIDGET = {**_NODE, "enabled": flag, "touch": flag}
-_PICTURE = {"picture": str, "slice": sides}
+_PICTURE = {"picture": str, "slice": insets}
 _FIT = {"fit": one_of("stretch", "contain", "natural", "cover")}
 _LETTERING = {
     "text": lambda text: text.replace("\\n", "\n"),

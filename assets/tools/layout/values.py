@@ -72,6 +72,14 @@ def sides(text):
     return " ".join(map(number, spread(text, 4)))
 
 
+def insets(text):
+    """Four sides cut off a picture, none of them negative."""
+    lengths = [length(word) for word in spread(text, 4)]
+    if min(lengths) < 0:
+        raise ValueError(f'"{text}" cuts off a negative length')
+    return " ".join(map(written, lengths))
+
+
 def one_of(*choices):
     def read(text):
         if text not in choices:
