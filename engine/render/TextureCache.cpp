@@ -23,7 +23,8 @@ int pictureThreads() {
 
 /// SDL works out what the processor can do when first asked, and keeps it without a lock, so a thread that asks while
 /// another is at it may be told of nothing. The audio device, if it opened then on the main thread, would keep no
-/// sample converters for good, and no sound would play. So it is asked here, before a decoding thread starts.
+/// sample converters for good, and no sound would play. So it is asked here, before a decoding thread starts. (The
+/// threads that decode sound start only once the device, which asks as it opens, is open.)
 std::unique_ptr<Workers> startWorkers(int threads) {
     SDL_HasSSE2();
     return std::make_unique<Workers>(threads);

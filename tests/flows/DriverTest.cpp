@@ -121,6 +121,10 @@ TEST(DriverProgram, AnswersAWrongOptionWithOneLine) {
         EXPECT_EQ(driver.ReadLine(), "") << arguments;
         EXPECT_EQ(driver.WaitForExitStatus(), 2) << arguments;
     }
+    // Named before the missing script is asked for.
+    test::Program bare("tank-drive", "--nonsense");
+    EXPECT_THAT(bare.ReadLine(), testing::HasSubstr("--nonsense"));
+    EXPECT_EQ(bare.WaitForExitStatus(), 2);
 }
 
 }  // namespace
