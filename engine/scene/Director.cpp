@@ -39,13 +39,40 @@ void Director::step() {
     if (m_nextScene) switchScene();
     if (!m_scene) return;
 
-    // The nodes are listed first because their callbacks change the tree. None is destroyed before the frame ends.
-    m_ticking.clear();
-    m_scene->collectTicking(m_ticking);
-    for (Node* node : m_ticking) node->stepActions(seconds);
-    for (Node* node : m_ticking) {
-        if (node->m_running && node->m_updating) node->update(seconds);
+    // Those that begin to tick meanwhile wait for the next frame. The list is read by index, because callbacks may
+    // add to it.
+    const std::size_t count = m_ticking.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Node* node = m_ticking[i]) node->stepActions(seconds);
     }
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* node = m_ticking[i];
+        if (node && node->m_running && node->m_updating) node->update(seconds);
+    }
+    sweepTicking();
+}
+
+void Director::list(Node& node) {
+    node.m_tickingSlot = m_ticking.size();
+    m_ticking.push_back(&node);
+}
+
+void Director::unlist(Node& node) {
+    m_ticking[std::exchange(node.m_tickingSlot, Node::kUnlisted)] = nullptr;
+}
+
+void Director::sweepTicking() {
+    std::size_t kept = 0;
+    for (Node* node : m_ticking) {
+        if (!node) continue;
+        if (!node->ticks()) {
+            node->m_tickingSlot = Node::kUnlisted;
+            continue;
+        }
+        node->m_tickingSlot = kept;
+        m_ticking[kept++] = node;
+    }
+    m_ticking.resize(kept);
 }
 
 void Director::switchScene() {

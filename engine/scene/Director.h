@@ -47,7 +47,13 @@ public:
     void captureScreen(std::string path, std::function<void(bool saved)> onDone);
 
 private:
+    friend class Node;
+
     void switchScene();
+    void list(Node& node);
+    void unlist(Node& node);
+    /// Drops those that have nothing more to do or have left the scene, keeping the order of the rest.
+    void sweepTicking();
 
     std::unique_ptr<Window> m_window;
     Size m_designSize{1920, 1080};
@@ -56,6 +62,8 @@ private:
     long long m_lastStepMicros = 0;
     Ref<Node> m_scene;
     Ref<Node> m_nextScene;
+    /// The running nodes that have actions or updates, in the order in which they began to have them. A slot is
+    /// emptied when its node is destroyed.
     std::vector<Node*> m_ticking;
 };
 

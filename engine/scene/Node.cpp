@@ -24,6 +24,7 @@ Node::Node(const Node& other) : RefCounted(other), m_look(other.m_look), m_updat
 
 Node::~Node() {
     --g_liveNodes;
+    if (m_tickingSlot != kUnlisted) director().unlist(*this);
     for (const auto& child : m_children) child->m_parent = nullptr;
     for (const auto& listener : m_listeners) listener->m_installed = false;
 }
@@ -184,6 +185,7 @@ void Node::cloneChildrenInto(Node& target) const {
 void Node::enter() {
     if (m_running || (m_parent && !m_parent->m_running)) return;
     m_running = true;
+    listIfTicking();
     onEnter();
     for (const auto& child : std::vector(m_children)) {
         if (child->m_parent == this) child->enter();
@@ -212,6 +214,7 @@ void Node::runAction(Action* action, int tag) {
     action->m_stopped = false;
     action->rewind();
     m_actions.push_back({action, tag});
+    listIfTicking();
 }
 
 // A stopped action leaves an empty slot, which `stepActions` sweeps: it may be walking the list right now.
@@ -237,9 +240,13 @@ bool Node::hasActions() const {
     return std::ranges::any_of(m_actions, [](const RunningAction& running) { return running.action.get(); });
 }
 
-void Node::collectTicking(std::vector<Node*>& nodes) {
-    if (m_updating || !m_actions.empty()) nodes.push_back(this);
-    for (const auto& child : m_children) child->collectTicking(nodes);
+void Node::setUpdating(bool updating) {
+    m_updating = updating;
+    listIfTicking();
+}
+
+void Node::listIfTicking() {
+    if (m_tickingSlot == kUnlisted && ticks()) director().list(*this);
 }
 
 void Node::stepActions(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -121,7 +122,7 @@ public:
     void stopAllActions();
     bool hasActions() const;
     /// Has `update` called once a frame, after the actions.
-    void setUpdating(bool updating) { m_updating = updating; }
+    void setUpdating(bool updating);
 
     // Input.
 
@@ -162,6 +163,8 @@ protected:
 private:
     friend class Director;
 
+    static constexpr std::size_t kUnlisted = SIZE_MAX;
+
     /// All that a copy takes over.
     struct Look {
         std::string name;
@@ -192,7 +195,9 @@ private:
     void finishTransition();
     void exit();
     void stopActionsOfTree();
-    void collectTicking(std::vector<Node*>& nodes);
+    bool ticks() const { return m_running && (m_updating || !m_actions.empty()); }
+    /// Puts a running node that has something to do on the director's list, once.
+    void listIfTicking();
     void stepActions(float seconds);
 
     Look m_look;
@@ -201,6 +206,8 @@ private:
     bool m_running = false;
     bool m_transitionFinished = false;
     bool m_updating = false;
+    /// Where the node stands on the director's list of those to tick, if it does.
+    std::size_t m_tickingSlot = kUnlisted;
     /// Rises with every insertion, so that the children are sorted by local z and then by this, and a child is
     /// found again by a binary search.
     unsigned long long m_arrival = 0;

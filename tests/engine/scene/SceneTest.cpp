@@ -23,6 +23,20 @@ private:
     Trace& m_trace;
 };
 
+/// Counts its updates, and may start another node's on its first.
+class Counted : public Node {
+public:
+    explicit Counted(Node* starts = nullptr) : m_starts(starts) { setUpdating(true); }
+    int updates = 0;
+
+private:
+    void update(float /*seconds*/) override {
+        if (++updates == 1 && m_starts) m_starts->setUpdating(true);
+    }
+
+    Ref<Node> m_starts;
+};
+
 class SceneTest : public testing::Test, protected Application {
 protected:
     SceneTest() {
@@ -170,6 +184,40 @@ TEST_F(SceneTest, ACallbackMayRemoveItsOwnNodeWhichEndsWithTheFrame) {
     Pass(10);
     EXPECT_THAT(trace, ElementsAre("exit doomed", "still doomed"));
     EXPECT_EQ(Node::liveCount(), before);
+}
+
+TEST_F(SceneTest, ARunningNodeTicksOnceAFrameThroughLeavingComingBackAndOthersEnding) {
+    const auto later = make<Counted>();
+    later->setUpdating(false);
+    const auto counted = make<Counted>(later);
+    scene->addChild(later);
+    scene->addChild(counted);
+    Pass(10);
+    EXPECT_EQ(counted->updates, 1);
+    EXPECT_EQ(later->updates, 0) << "started during the frame, it waits for the next";
+
+    counted->removeFromParent();
+    scene->addChild(counted);
+    Pass(10);
+    EXPECT_EQ(counted->updates, 2);
+    counted->removeFromParent();
+    Pass(10);
+    scene->addChild(counted);
+    Pass(10);
+    EXPECT_EQ(counted->updates, 3);
+
+    {
+        const auto ending = make<Counted>();
+        scene->addChild(ending);
+        Pass(10);
+        ending->removeFromParent();
+    }
+    counted->setUpdating(false);
+    Pass(10);
+    counted->setUpdating(true);
+    Pass(10);
+    EXPECT_EQ(counted->updates, 5);
+    EXPECT_EQ(later->updates, 6);
 }
 
 TEST_F(SceneTest, TimeInTheBackgroundIsNotMadeUpFor) {
