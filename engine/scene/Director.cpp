@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// A clock that is set forward does not make every animation replay the hours between.
 constexpr float kLongestStepSeconds = 10;
+/// How many nodes ahead of the one stepped are fetched.
+constexpr std::size_t kFetchedAhead = 8;
 
 }  // namespace
 
@@ -43,6 +46,7 @@ void Director::step() {
     // add to it.
     const std::size_t count = m_ticking.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchedAhead < count && m_ticking[i + kFetchedAhead]) prefetch(m_ticking[i + kFetchedAhead]);
         if (Node* node = m_ticking[i]) node->stepActions(seconds);
     }
     for (std::size_t i = 0; i < count; ++i) {

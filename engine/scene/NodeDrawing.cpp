@@ -1,7 +1,14 @@
+#include "engine/base/Prefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+/// How many children ahead of the one drawn are fetched, and, half as far ahead, the lists of their own.
+constexpr std::size_t kFetchedAhead = 8;
+
+}  // namespace
 
 void Node::visit(Renderer& renderer, const DrawState& parentState) {
     if (!m_look.visible || m_look.opacity == 0) return;
@@ -9,6 +16,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
                           parentState.opacity * static_cast<float>(m_look.opacity) / 255,
                           m_look.globalZ != 0 ? m_look.globalZ : parentState.globalZ};
 
+    for (std::size_t i = 0; i < kFetchedAhead && i < m_children.size(); ++i) prefetch(m_children[i]);
     // By index, because a `draw` may change the list.
     std::size_t next = 0;
     const auto visitChildren = [&](bool onlyThoseBehind) {
@@ -18,7 +26,12 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
         if (!isDue()) return;
         const bool clips = m_look.clipsChildren;
         if (clips) renderer.pushClip(state.transform.bounds({{}, size()}));
-        while (isDue()) m_children[next++]->visit(renderer, state);
+        while (isDue()) {
+            if (next + kFetchedAhead < m_children.size()) prefetch(m_children[next + kFetchedAhead]);
+            if (next + kFetchedAhead / 2 < m_children.size())
+                prefetch<1>(m_children[next + kFetchedAhead / 2]->m_children.data());
+            m_children[next++]->visit(renderer, state);
+        }
         if (clips) renderer.popClip();
     };
     visitChildren(true);

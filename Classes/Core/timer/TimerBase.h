@@ -27,19 +27,20 @@ struct TimerContext {
 struct TimerBase;
 using TimerList = tlib::TList<TimerBase>;
 
-/// One timer, from its start until it is freed. Times are in ticks.
+/// One timer, from its start until it is freed. Times are in ticks. What the wheel and the firing read comes first, in
+/// one cache line.
 struct TimerBase {
-    TimerContext identity;
+    tlib::TLinks<TimerBase> links;
+    TimerList* list = nullptr;  ///< the list that it waits in
     long long expiry = 0;
     long long interval = 0;
+    TimerContext identity;
     int count = 0;
     bool valid = true;  ///< until it ends
     bool started = false;
     bool firing = false;
-    tlib::TString<256> file;  ///< where it was started
     int line = 0;
-    TimerList* list = nullptr;  ///< the list that it waits in
-    tlib::TLinks<TimerBase> links;
+    tlib::TString<256> file;  ///< where it was started
 };
 
 }  // namespace tcore
