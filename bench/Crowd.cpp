@@ -33,8 +33,7 @@ std::string FrameOf(short id, const google::protobuf::Message& message) {
     return frame + message.SerializeAsString();
 }
 
-void Receive(short id, const google::protobuf::Message& message) {
-    const std::string frame = FrameOf(id, message);
+void Receive(const std::string& frame) {
     g_connection->QuerySession(eSession_Battle)->OnRecv(frame.data(), static_cast<int>(frame.size()));
 }
 
@@ -63,13 +62,10 @@ oSERVER_FIRE_PUSH Shot(long long id, engine::Vec2 from, int angle, long long tic
     return push;
 }
 
-/// Of a kind that leaves no burst of its own. The bullet, recovered, shows the spark of its kind where it ends, as one
-/// at the end of its reach does.
-oSERVER_BULLET_HIT_PUSH EndOfFlight(long long id) {
+/// The bullet, recovered, shows the spark of its kind where it ends, as one at the end of its reach does.
+oSERVER_BULLET_HIT_PUSH EndOfFlight(long long id, long long kind) {
     oSERVER_BULLET_HIT_PUSH push;
-    for (const auto& [kind, bullet] : g_config->GetAllBulletInfo()) {
-        if (bullet.hit_effect == -1) push.set_bullet_config_id(kind);
-    }
+    push.set_bullet_config_id(kind);
     push.set_bullet_id(id);
     push.set_is_recover(1);
     return push;
@@ -92,6 +88,9 @@ double FastestMs(Work work) {
 }  // namespace
 
 Crowd::Crowd(int crowding) : m_crowding(crowding), m_nextBulletId(kFirstBulletId) {
+    for (const auto& [kind, bullet] : g_config->GetAllBulletInfo()) {
+        if (bullet.hit_effect == -1) m_quietKind = kind;
+    }
     for (int tank = 0; tank < kTanks * crowding; ++tank) AddTank(kFirstTankId + tank);
 }
 
@@ -105,24 +104,30 @@ void Crowd::AddTank(long long id) {
     oSERVER_MONSTER_PUSH push;
     *push.mutable_monster() = g_gamedata->GetWarInfo().player(0);
     push.mutable_monster()->set_id(id);
-    Receive(SERVER_MONSTER_PUSH, push);
+    Receive(FrameOf(SERVER_MONSTER_PUSH, push));
 }
 
-void Crowd::KeepMoving() {
+void Crowd::Prepare() {
+    m_due.clear();
     const long long now = g_gamedata->GetServerTick();
     const auto anyAngle = [this] { return static_cast<int>(m_chance() % 360); };
     for (auto tank = m_frames++ % kFramesPerMove; tank < kTanks * m_crowding; tank += kFramesPerMove) {
-        Receive(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId + tank, SomewhereOnScreen(), anyAngle(), now));
+        m_due.push_back(
+            FrameOf(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId + tank, SomewhereOnScreen(), anyAngle(), now)));
     }
     const engine::Vec2 middle = game::PositionOf(game::Host());
     for (int shot = 0; shot < kBullets * m_crowding / kFramesOfFlight; ++shot) {
         const long long spent = m_nextBulletId - kBullets * m_crowding;
-        if (spent >= kFirstBulletId) Receive(SERVER_BULLET_HIT_PUSH, EndOfFlight(spent));
+        if (spent >= kFirstBulletId) m_due.push_back(FrameOf(SERVER_BULLET_HIT_PUSH, EndOfFlight(spent, m_quietKind)));
         const engine::Vec2 from = SomewhereOnScreen();
         const int turn = static_cast<int>(m_chance() % (2 * kSpread + 1)) - kSpread;
         const int angle = static_cast<int>(tools::geometry::GetDirection(from, middle)) + turn;
-        Receive(SERVER_FIRE_PUSH, Shot(m_nextBulletId++, from, (angle + 360) % 360, now));
+        m_due.push_back(FrameOf(SERVER_FIRE_PUSH, Shot(m_nextBulletId++, from, (angle + 360) % 360, now)));
     }
+}
+
+void Crowd::Deliver() {
+    for (const std::string& frame : m_due) Receive(frame);
 }
 
 double MeasureDispatch() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -11,8 +13,10 @@ class Crowd {
 public:
     /// 40 tanks and 300 bullets, times `crowding`.
     explicit Crowd(int crowding);
-    /// Call once a frame.
-    void KeepMoving();
+    /// Call before each frame: writes what the server sends in it. That is the server's work, not the game's.
+    void Prepare();
+    /// Call in the frame: the game receives what `Prepare` wrote.
+    void Deliver();
 
 private:
     engine::Vec2 SomewhereOnScreen();
@@ -21,7 +25,10 @@ private:
     int m_crowding;
     long long m_frames = 0;
     long long m_nextBulletId;
+    /// A kind of bullet that leaves no burst of its own.
+    long long m_quietKind = 0;
     std::minstd_rand m_chance;
+    std::vector<std::string> m_due;
 };
 
 /// Cutting frames and dispatching a battle's messages to empty handlers, against only parsing them.

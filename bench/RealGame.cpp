@@ -32,10 +32,11 @@ void JoinTheFight(drive::Driver& player, std::string_view name = "Ironside") {
     drive::Pilot(player).FightUntil("the thick of the battle", [&turns] { return ++turns > kTurnsOfFighting; });
 }
 
+/// `arrive` gives the game what the network brought in the frame.
 FrameCost PlayFrame(
-    drive::Driver& player, const std::function<void()>& before = [] {}) {
+    drive::Driver& player, const std::function<void()>& arrive = [] {}) {
     const double start = NowMs();
-    before();
+    arrive();
     player.Step(false);
     const double stepMs = NowMs() - start;
     FrameCost cost = DrawScene();
@@ -57,7 +58,10 @@ Run MeasureCrowd(ServerProcess& server, int hour, int crowding) {
     JoinTheFight(game.Player(), crowding == 1 ? "Bulwark" : "Rampart");
     Crowd crowd(crowding);
     server.KeepPace(false);
-    return TimeFrames([&] { return PlayFrame(game.Player(), [&crowd] { crowd.KeepMoving(); }); });
+    return TimeFrames([&] {
+        crowd.Prepare();
+        return PlayFrame(game.Player(), [&crowd] { crowd.Deliver(); });
+    });
 }
 
 Run MeasureLobby(ServerProcess& server, int hour, const std::filesystem::path& data) {
