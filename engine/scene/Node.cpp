@@ -18,7 +18,7 @@ Node::Node() {
     ++g_liveNodes;
 }
 
-Node::Node(const Node& other) : RefCounted(other), m_look(other.m_look), m_updating(other.m_updating) {
+Node::Node(const Node& other) : RefCounted(other), m_updating(other.m_updating), m_look(other.m_look) {
     ++g_liveNodes;
 }
 

@@ -167,19 +167,19 @@ private:
 
     /// All that a copy takes over.
     struct Look {
-        std::string name;
-        int tag = kNoTag;
+        bool visible = true;
+        bool clipsChildren = false;
+        int opacity = 255;
+        int localZ = 0;
+        float globalZ = 0;
+        Color color;
         Vec2 position;
         Vec2 anchor;
         Size size;
         Vec2 scale{1, 1};
         float rotation = 0;
-        int opacity = 255;
-        Color color;
-        int localZ = 0;
-        float globalZ = 0;
-        bool visible = true;
-        bool clipsChildren = false;
+        int tag = kNoTag;
+        std::string name;
     };
 
     struct RunningAction {
@@ -200,20 +200,21 @@ private:
     void listIfTicking();
     void stepActions(float seconds);
 
-    Look m_look;
+    // What drawing reads comes first, so that it lies in as few cache lines as can be.
     mutable Transform m_transform;
+    std::vector<Ref<Node>> m_children;
     mutable bool m_transformStale = true;
     bool m_running = false;
     bool m_transitionFinished = false;
     bool m_updating = false;
+    Look m_look;
+    std::vector<RunningAction> m_actions;
     /// Where the node stands on the director's list of those to tick, if it does.
     std::size_t m_tickingSlot = kUnlisted;
     /// Rises with every insertion, so that the children are sorted by local z and then by this, and a child is
     /// found again by a binary search.
     unsigned long long m_arrival = 0;
     Node* m_parent = nullptr;
-    std::vector<Ref<Node>> m_children;
-    std::vector<RunningAction> m_actions;
     std::vector<Ref<Listener>> m_listeners;
 };
 

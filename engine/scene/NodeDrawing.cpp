@@ -16,7 +16,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
                           parentState.opacity * static_cast<float>(m_look.opacity) / 255,
                           m_look.globalZ != 0 ? m_look.globalZ : parentState.globalZ};
 
-    for (std::size_t i = 0; i < kFetchedAhead && i < m_children.size(); ++i) prefetch(m_children[i]);
+    for (std::size_t i = 0; i < kFetchedAhead && i < m_children.size(); ++i) prefetch<5>(m_children[i]);
     // By index, because a `draw` may change the list.
     std::size_t next = 0;
     const auto visitChildren = [&](bool onlyThoseBehind) {
@@ -27,7 +27,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
         const bool clips = m_look.clipsChildren;
         if (clips) renderer.pushClip(state.transform.bounds({{}, size()}));
         while (isDue()) {
-            if (next + kFetchedAhead < m_children.size()) prefetch(m_children[next + kFetchedAhead]);
+            if (next + kFetchedAhead < m_children.size()) prefetch<5>(m_children[next + kFetchedAhead]);
             if (next + kFetchedAhead / 2 < m_children.size())
                 prefetch<1>(m_children[next + kFetchedAhead / 2]->m_children.data());
             m_children[next++]->visit(renderer, state);

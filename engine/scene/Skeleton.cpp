@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -98,6 +99,9 @@ Bone* Skeleton::findBone(std::string_view name) {
 }
 
 void Skeleton::pose() {
+    // The bones are read once the timelines are done with, and by then they are here.
+    prefetch<4>(m_bones.data());
+    prefetch<2>(m_data->bones.data());
     m_channels = m_data->restChannels;
     for (const Track& track : m_tracks)
         for (const SkeletonData::Timeline& timeline : m_data->animations[track.animation].timelines)
