@@ -42,8 +42,10 @@ void Director::step() {
     if (m_nextScene) switchScene();
     if (!m_scene) return;
 
-    // Those that begin to tick meanwhile wait for the next frame. The list is read by index, because callbacks may
-    // add to it.
+    // Swept first, so that the list holds those that tick now, and no more. Those that begin to tick meanwhile, or
+    // begin again after they stopped, wait for the next frame. The list is read by index, because callbacks may add
+    // to it.
+    sweepTicking();
     const std::size_t count = m_ticking.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kFetchedAhead < count && m_ticking[i + kFetchedAhead]) prefetch(m_ticking[i + kFetchedAhead]);
@@ -53,7 +55,6 @@ void Director::step() {
         Node* node = m_ticking[i];
         if (node && node->m_running && node->m_updating) node->update(seconds);
     }
-    sweepTicking();
 }
 
 void Director::list(Node& node) {

@@ -27,8 +27,7 @@ struct TimerContext {
 struct TimerBase;
 using TimerList = tlib::TList<TimerBase>;
 
-/// One timer, from its start until it is freed. Times are in ticks. What the wheel and the firing read comes first, in
-/// one cache line.
+/// One timer, from its start until it is freed. Times are in ticks. What the wheel and the firing read comes first.
 struct TimerBase {
     tlib::TLinks<TimerBase> links;
     TimerList* list = nullptr;  ///< the list that it waits in

@@ -44,6 +44,11 @@ protected:
         scene->addChild(node);
         frame();
     }
+    // The scene leaves while what it writes to is still here; the director outlives every test.
+    ~SceneTest() override {
+        director().replaceScene(make<Layer>());
+        frame();
+    }
     bool onLaunch() override { return true; }
 
     void Pass(int ms) {
@@ -218,6 +223,31 @@ TEST_F(SceneTest, ARunningNodeTicksOnceAFrameThroughLeavingComingBackAndOthersEn
     Pass(10);
     EXPECT_EQ(counted->updates, 5);
     EXPECT_EQ(later->updates, 6);
+}
+
+TEST_F(SceneTest, ANodeThatStoppedBetweenFramesAndIsStartedAgainDuringTheStepWaitsToo) {
+    struct Case {
+        const char* way;
+        std::function<void(Node&scene, Node&later)> stop, startAgain;
+    };
+    const Case cases[] = {
+        {"updates", [](Node&, Node& later) { later.setUpdating(false); },
+         [](Node&, Node& later) { later.setUpdating(true); }},
+        {"scene", [](Node&, Node& later) { later.removeFromParent(); },
+         [](Node& scene, Node& later) { scene.addChild(&later); }},
+    };
+    for (const Case& c : cases) {
+        const auto later = make<Counted>();
+        scene->addChild(later);
+        Pass(10);
+        c.stop(*scene, *later);
+        node->runAction(action::call([&] { c.startAgain(*scene, *later); }));
+        Pass(10);
+        EXPECT_EQ(later->updates, 1) << c.way;
+        Pass(10);
+        EXPECT_EQ(later->updates, 2) << c.way;
+        later->removeFromParent();
+    }
 }
 
 TEST_F(SceneTest, TimeInTheBackgroundIsNotMadeUpFor) {
