@@ -24,20 +24,6 @@ constexpr std::string_view kBoneProperties[] = {"x", "y", "rotation", "scaleX", 
 constexpr std::string_view kSlotProperties[] = {"red", "green", "blue", "alpha", "picture"};
 constexpr std::string_view kEases[] = {"linear", "step", "in", "out", "inout", "back"};
 
-float eased(Ease ease, float t) {
-    constexpr float kOvershoot = 1.7f;
-    const float left = 1 - t;
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::Step: return 0;
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - left * left;
-        case Ease::InOut: return t * t * (3 - 2 * t);
-        case Ease::Back: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
-    }
-    return t;
-}
-
 std::size_t indexOfWord(std::span<const std::string_view> words, std::string_view word, std::string_view fault) {
     const auto found = std::ranges::find(words, word);
     require(found != words.end(), fault, word);
@@ -208,14 +194,6 @@ private:
 };
 
 }  // namespace
-
-float SkeletonData::Timeline::valueAt(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return next->value;
-    const Key& last = *std::prev(next);
-    if (next == keys.end()) return last.value;
-    return last.value + (next->value - last.value) * eased(next->ease, (time - last.time) / (next->time - last.time));
-}
 
 std::optional<SkeletonData> SkeletonData::parse(const std::string& name, std::string_view json,
                                                 std::string_view atlas) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +61,10 @@ struct SkeletonData {
         std::vector<Timeline> timelines;
     };
 
+    /// How far a value has come on its way from one key to the next when a share `t` of the time between them has
+    /// passed.
+    static float eased(Ease ease, float t);
+
     /// Nothing, after one line in the log that names the file, when a text is broken.
     static std::optional<SkeletonData> parse(const std::string& name, std::string_view json, std::string_view atlas);
 
@@ -75,5 +81,36 @@ struct SkeletonData {
     std::vector<Animation> animations;
     std::vector<float> restChannels;
 };
+
+// Both are here to be inlined: every skeleton on the screen reads every timeline of its animations each frame.
+
+inline float SkeletonData::eased(Ease ease, float t) {
+    constexpr float kOvershoot = 1.7f;
+    const float left = 1 - t;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::Step: return 0;
+        case Ease::In: return t * t;
+        case Ease::Out: return 1 - left * left;
+        case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::Back: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
+    }
+    return t;
+}
+
+inline float SkeletonData::Timeline::valueAt(float time) const {
+    // Most timelines have a few keys, which a scan goes through faster than a search.
+    constexpr std::size_t kScanned = 8;
+    auto next = keys.begin();
+    if (keys.size() > kScanned) {
+        next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    } else {
+        while (next != keys.end() && !(time < next->time)) ++next;
+    }
+    if (next == keys.begin()) return next->value;
+    const Key& last = *std::prev(next);
+    if (next == keys.end()) return last.value;
+    return last.value + (next->value - last.value) * eased(next->ease, (time - last.time) / (next->time - last.time));
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/scene/Skeleton.h"
 
+#include <algorithm>
+
+#include "engine/scene/SkeletonData.h"
 #include "tests/engine/scene/ResourceFileTest.h"
 
 namespace test {
@@ -116,6 +119,18 @@ TEST_F(SkeletonTest, RefusesBrokenFiles) {
     for (const Damage& damage : {Damage{"34", "40", "outside"}, Damage{"34", "nan", "bad number"}}) {
         EXPECT_FALSE(Load(kJson, damage.Of(kAtlas)));
         ExpectRefusal(".atlas", damage.fault);
+    }
+}
+
+TEST(SkeletonTimeline, ShortAndLongTimelinesInterpolateAlikeAndHoldTheirEnds) {
+    // Keys at 0, 1, 2 ... with ten times that value: a few are scanned, many are searched.
+    for (const int keys : {3, 12}) {
+        engine::SkeletonData::Timeline timeline;
+        for (int key = 0; key < keys; ++key) timeline.keys.push_back({static_cast<float>(key), 10.f * key});
+        const float end = static_cast<float>(keys - 1);
+        for (const float time : {-1.f, 0.f, 0.5f, 1.f, 2.25f, end - 0.5f, end, end + 5}) {
+            EXPECT_FLOAT_EQ(timeline.valueAt(time), 10 * std::clamp(time, 0.f, end)) << keys << " keys at " << time;
+        }
     }
 }
 
