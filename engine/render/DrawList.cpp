@@ -23,7 +23,16 @@ void DrawList::begin(Size designSize) {
 
 Vertex* DrawList::addTriangles(const Material& material, float globalZ, const Rect& bounds, std::size_t vertexCount) {
     const std::size_t first = std::exchange(m_vertexCount, m_vertexCount + vertexCount);
-    m_shapes.push_back({material, globalZ, bounds, m_shapes.size(), first, vertexCount});
+    // Glyphs of a text, tiles of a row and pictures of a skeleton come one after another and touch: they make one
+    // shape, as large as all of them, which is batched once.
+    Shape* last = m_shapes.empty() ? nullptr : &m_shapes.back();
+    if (last && last->special == kNone && last->globalZ == globalZ && last->material == material &&
+        last->bounds.intersects(bounds)) {
+        last->bounds = last->bounds.unionWith(bounds);
+        last->vertexCount += vertexCount;
+    } else {
+        m_shapes.push_back({material, globalZ, bounds, m_shapes.size(), first, vertexCount});
+    }
     if (m_vertices.size() < m_vertexCount) m_vertices.resize(2 * m_vertexCount);
     return m_vertices.data() + first;
 }

@@ -176,7 +176,11 @@ TEST_F(RendererTest, MeshesUseTheirProgramAndCommandsRunInTheirPlace) {
     EXPECT_EQ(screen.At(110, 110), kBlack);
 }
 
-TEST_F(RendererTest, BatchingAcrossTexturesKeepsThePictureAndDropsWhatIsOffScreen) {
+class BatchingTest : public RendererTest, public testing::WithParamInterface<int> {};
+
+// With runs of one texture, neighbours that touch are gathered into one shape before they are batched.
+TEST_P(BatchingTest, AcrossTexturesKeepsThePictureAndDropsWhatIsOffScreen) {
+    const int run = GetParam();
     constexpr int kSide = 8;
     const Color colors[] = {kRed, kGreen, kBlue};
     std::vector<Ref<Texture>> tooWideForTheAtlas;
@@ -186,18 +190,21 @@ TEST_F(RendererTest, BatchingAcrossTexturesKeepsThePictureAndDropsWhatIsOffScree
     for (int i = 0; i < 600; ++i) {
         const int x = random() % (200 - kSide);
         const int y = random() % (200 - kSide);
+        const int kind = i / run % 3;
         Sprite* sprite = screen.Add(make<Sprite>(), {x + kSide / 2, y + kSide / 2});
-        sprite->setTexture(tooWideForTheAtlas[i % 3], {0, 0, kSide, kSide});
-        for (int p = 0; p < kSide * kSide; ++p) expected.at(x + p % kSide, y + p / kSide) = colors[i % 3];
+        sprite->setTexture(tooWideForTheAtlas[kind], {0, 0, kSide, kSide});
+        for (int p = 0; p < kSide * kSide; ++p) expected.at(x + p % kSide, y + p / kSide) = colors[kind];
     }
     screen.Add(square(kWhite, 50), {300, 0});
     screen.Draw();
     for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) ASSERT_EQ(screen.At(x, y), expected.at(x, y));
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(screen.At(x, y), expected.at(x, y)) << x << ", " << y;
     }
     EXPECT_LT(renderer().statistics().drawCalls, 40);
     EXPECT_EQ(renderer().statistics().triangles, 1200);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunsOfOneTexture, BatchingTest, testing::Values(1, 4, 50));
 
 }  // namespace
 }  // namespace engine
