@@ -47,8 +47,15 @@ void Director::step() {
     // to it.
     sweepTicking();
     const std::size_t count = m_ticking.size();
+    const auto ahead = [&](std::size_t i, std::size_t distance) {
+        return i + distance < count ? m_ticking[i + distance] : nullptr;
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFetchedAhead < count && m_ticking[i + kFetchedAhead]) prefetch(m_ticking[i + kFetchedAhead]);
+        // In three steps, as the drawing does: the node, its list of actions, its first action.
+        if (const Node* node = ahead(i, kFetchedAhead)) prefetch(node);
+        if (const Node* node = ahead(i, kFetchedAhead / 2)) prefetch<1>(node->m_actions.data());
+        if (const Node* node = ahead(i, kFetchedAhead / 4); node && !node->m_actions.empty())
+            prefetch<2>(node->m_actions.front().action.get());
         if (Node* node = m_ticking[i]) node->stepActions(seconds);
     }
     for (std::size_t i = 0; i < count; ++i) {

@@ -5,8 +5,11 @@
 namespace engine {
 namespace {
 
-/// How many children ahead of the one drawn are fetched, and, half as far ahead, the lists of their own.
+// The walk asks for the children ahead of the one it draws in three steps, each of which needs what the one before
+// brought: this many ahead, the children themselves; half as far, their lists of children; and a quarter as far, the
+// first few of those, which are drawn first when the walk comes down to them.
 constexpr std::size_t kFetchedAhead = 8;
+constexpr std::size_t kGrandchildrenFetched = 4;
 
 }  // namespace
 
@@ -27,9 +30,14 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
         const bool clips = m_look.clipsChildren;
         if (clips) renderer.pushClip(state.transform.bounds({{}, size()}));
         while (isDue()) {
-            if (next + kFetchedAhead < m_children.size()) prefetch<5>(m_children[next + kFetchedAhead]);
-            if (next + kFetchedAhead / 2 < m_children.size())
-                prefetch<1>(m_children[next + kFetchedAhead / 2]->m_children.data());
+            const std::size_t count = m_children.size();
+            if (next + kFetchedAhead < count) prefetch<5>(m_children[next + kFetchedAhead]);
+            if (next + kFetchedAhead / 2 < count) prefetch<1>(m_children[next + kFetchedAhead / 2]->m_children.data());
+            if (next + kFetchedAhead / 4 < count) {
+                const auto& grandchildren = m_children[next + kFetchedAhead / 4]->m_children;
+                for (std::size_t i = 0; i < kGrandchildrenFetched && i < grandchildren.size(); ++i)
+                    prefetch<5>(grandchildren[i]);
+            }
             m_children[next++]->visit(renderer, state);
         }
         if (clips) renderer.popClip();
