@@ -74,15 +74,22 @@ oSERVER_BULLET_HIT_PUSH EndOfFlight(long long id, long long kind) {
 template <class Message>
 void Ignore(tcore::ICore*, ISession*, const Message&) {}
 
-template <class Work>
-double FastestMs(Work work) {
-    double fastest = HUGE_VAL;
-    for (int round = 0; round < 30; ++round) {
+/// The fastest round of each, against the other's. Their rounds take turns, so that a slow spell of the machine
+/// falls on both.
+template <class Work, class Against>
+double FastestRatio(Work work, Against against) {
+    double fastestWork = HUGE_VAL;
+    double fastestAgainst = HUGE_VAL;
+    const auto time = [](auto& what) {
         const double start = NowMs();
-        for (int repeat = 0; repeat < 10'000; ++repeat) work();
-        fastest = std::min(fastest, NowMs() - start);
+        for (int repeat = 0; repeat < 10'000; ++repeat) what();
+        return NowMs() - start;
+    };
+    for (int round = 0; round < 30; ++round) {
+        fastestWork = std::min(fastestWork, time(work));
+        fastestAgainst = std::min(fastestAgainst, time(against));
     }
-    return fastest;
+    return fastestWork / fastestAgainst;
 }
 
 }  // namespace
@@ -146,14 +153,15 @@ double MeasureDispatch() {
         message.ParseFromArray(frame.data() + kHeaderSize, static_cast<int>(frame.size()) - kHeaderSize);
     };
 
-    const double dispatching = FastestMs([&] {
-        dispatch(move);
-        dispatch(shot);
-    });
-    return dispatching / FastestMs([&] {
-               parse(oSFPID_STATE_MOVE_PUSH(), move);
-               parse(oSERVER_FIRE_PUSH(), shot);
-           });
+    return FastestRatio(
+        [&] {
+            dispatch(move);
+            dispatch(shot);
+        },
+        [&] {
+            parse(oSFPID_STATE_MOVE_PUSH(), move);
+            parse(oSERVER_FIRE_PUSH(), shot);
+        });
 }
 
 }  // namespace bench
