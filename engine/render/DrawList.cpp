@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// How much larger than its two parts a shape may grow when a quad joins it.
+constexpr float kLargestGrowth = 1.25f;
+
 int cellOf(float position, float extent, int cells) {
     const float cell = position / extent * static_cast<float>(cells);
     return cell > 0 ? static_cast<int>(std::min(cell, static_cast<float>(cells - 1))) : 0;
@@ -24,11 +27,15 @@ void DrawList::begin(Size designSize) {
 Vertex* DrawList::addTriangles(const Material& material, float globalZ, const Rect& bounds, std::size_t vertexCount) {
     const std::size_t first = std::exchange(m_vertexCount, m_vertexCount + vertexCount);
     // Glyphs of a text, tiles of a row and pictures of a skeleton come one after another and touch: they make one
-    // shape, as large as all of them, which is batched once.
+    // shape, as large as all of them, which is batched once. Only while the shape stays about as large as its parts: a
+    // chain that runs across the screen would otherwise cover ground that none of it touches, and hold back all that is
+    // drawn there later.
+    const auto area = [](const Rect& rect) { return rect.size.width * rect.size.height; };
     Shape* last = m_shapes.empty() ? nullptr : &m_shapes.back();
+    const Rect both = last ? last->bounds.unionWith(bounds) : bounds;
     if (last && last->special == kNone && last->globalZ == globalZ && last->material == material &&
-        last->bounds.intersects(bounds)) {
-        last->bounds = last->bounds.unionWith(bounds);
+        last->bounds.intersects(bounds) && area(both) <= kLargestGrowth * (area(last->bounds) + area(bounds))) {
+        last->bounds = both;
         last->vertexCount += vertexCount;
     } else {
         m_shapes.push_back({material, globalZ, bounds, m_shapes.size(), first, vertexCount});

@@ -134,5 +134,20 @@ TEST(SkeletonTimeline, ShortAndLongTimelinesInterpolateAlikeAndHoldTheirEnds) {
     }
 }
 
+TEST(SkeletonTimeline, AKeyHoldsFromItsTimeAndTheLastOfKeysAtOneTimeWins) {
+    using Ease = engine::SkeletonData::Ease;
+    // A step to 10 at 1, then on to 20 at 2, where it jumps to 30, and on to 40 at 3.
+    const std::vector<engine::SkeletonData::Key> keys = {{0, 0}, {1, 10, Ease::Step}, {2, 20}, {2, 30}, {3, 40}};
+    const std::pair<float, float> expected[] = {{-1, 0}, {0.5f, 0}, {1, 10}, {1.5f, 15}, {2, 30}, {2.5f, 35}, {3, 40}};
+    // Held at 40 by keys after the end, the same keys are searched rather than scanned.
+    for (const int held : {0, 6}) {
+        engine::SkeletonData::Timeline timeline{.keys = keys};
+        for (int key = 0; key < held; ++key) timeline.keys.push_back({static_cast<float>(10 + key), 40});
+        for (const auto& [time, value] : expected) {
+            EXPECT_FLOAT_EQ(timeline.valueAt(time), value) << timeline.keys.size() << " keys at " << time;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test
