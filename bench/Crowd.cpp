@@ -1,5 +1,8 @@
 #include "bench/Crowd.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Module/Common/BattleObjects.h"
 #include "Module/Connection/Connection.h"
 #include "Module/Connection/Session.h"
@@ -137,7 +140,10 @@ void Crowd::Deliver() {
     for (const std::string& frame : m_due) Receive(frame);
 }
 
-double MeasureDispatch() {
+namespace {
+
+/// One measurement, with a connection and messages of its own.
+double DispatchAgainstParsing() {
     constexpr long long kTick = 1'700'000'000'000;
     const std::string move = FrameOf(SFPID_STATE_MOVE_PUSH, Move(kFirstTankId, {1200, 900}, 45, kTick));
     const std::string shot = FrameOf(SERVER_FIRE_PUSH, Shot(kFirstTankId, {1200, 900}, 45, kTick));
@@ -162,6 +168,18 @@ double MeasureDispatch() {
             parse(oSFPID_STATE_MOVE_PUSH(), move);
             parse(oSERVER_FIRE_PUSH(), shot);
         });
+}
+
+}  // namespace
+
+double MeasureDispatch() {
+    // Now and then one measurement comes out far off, either way, although its fastest rounds are taken: where its
+    // objects happen to lie in memory may slow one of the two all along. The median of a few leaves such a one out.
+    constexpr int kMeasurements = 5;
+    std::vector<double> ratios;
+    for (int measurement = 0; measurement < kMeasurements; ++measurement) ratios.push_back(DispatchAgainstParsing());
+    std::ranges::sort(ratios);
+    return ratios[kMeasurements / 2];
 }
 
 }  // namespace bench
