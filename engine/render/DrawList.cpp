@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// How much larger than its two parts a shape may grow when a quad joins it.
+/// How much larger than all its parts together a shape may grow when a quad joins it.
 constexpr float kLargestGrowth = 1.25f;
 
 int cellOf(float position, float extent, int cells) {
@@ -34,11 +34,12 @@ Vertex* DrawList::addTriangles(const Material& material, float globalZ, const Re
     Shape* last = m_shapes.empty() ? nullptr : &m_shapes.back();
     const Rect both = last ? last->bounds.unionWith(bounds) : bounds;
     if (last && last->special == kNone && last->globalZ == globalZ && last->material == material &&
-        last->bounds.intersects(bounds) && area(both) <= kLargestGrowth * (area(last->bounds) + area(bounds))) {
+        last->bounds.intersects(bounds) && area(both) <= kLargestGrowth * (last->partsArea + area(bounds))) {
         last->bounds = both;
         last->vertexCount += vertexCount;
+        last->partsArea += area(bounds);
     } else {
-        m_shapes.push_back({material, globalZ, bounds, m_shapes.size(), first, vertexCount});
+        m_shapes.push_back({material, globalZ, bounds, m_shapes.size(), first, vertexCount, kNone, 0, area(bounds)});
     }
     if (m_vertices.size() < m_vertexCount) m_vertices.resize(2 * m_vertexCount);
     return m_vertices.data() + first;

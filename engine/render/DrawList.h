@@ -42,6 +42,8 @@ private:
         std::size_t vertexCount = 0;
         int special = kNone;
         int batch = 0;
+        /// The area of the quads and triangles gathered into it, which its bounds may outgrow only a little.
+        float partsArea = 0;
     };
     struct Batch {
         Material material;

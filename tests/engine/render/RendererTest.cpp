@@ -206,26 +206,32 @@ TEST_P(BatchingTest, AcrossTexturesKeepsThePictureAndDropsWhatIsOffScreen) {
 
 INSTANTIATE_TEST_SUITE_P(RunsOfOneTexture, BatchingTest, testing::Values(1, 4, 50));
 
-// Each round draws a chain of one texture from corner to corner, each link touching the one before, and then a picture
-// of another texture in a corner that the chain does not touch. Nothing has to wait for anything else.
-TEST_F(RendererTest, AChainHoldsBackOnlyWhatItTouches) {
+// Each round draws a chain of one texture across the screen, each link touching the one before, whether steep or
+// gentle, and then a picture of another texture in the corner below its end, which the chain does not touch. Nothing
+// has to wait for anything else.
+class ChainTest : public RendererTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChainTest, HoldsBackOnlyWhatItTouches) {
+    const int rise = GetParam();
     constexpr int kSide = 8;
     const auto chain = plain(kRed, 1100, kSide);
     const auto aside = plain(kGreen, 1100, kSide);
     for (int round = 0; round < 10; ++round) {
         for (int link = 0; link < 200 / kSide; ++link) {
-            const float middle = static_cast<float>(link * kSide) + kSide / 2.f;
-            screen.Add(make<Sprite>(), {middle, middle})->setTexture(chain, {0, 0, kSide, kSide});
+            const Vec2 middle{static_cast<float>(link * kSide) + kSide / 2.f,
+                              static_cast<float>(link * rise) + kSide / 2.f};
+            screen.Add(make<Sprite>(), middle)->setTexture(chain, {0, 0, kSide, kSide});
         }
-        screen.Add(make<Sprite>(), {kSide / 2.f, 200 - kSide / 2.f})->setTexture(aside, {0, 0, kSide, kSide});
+        screen.Add(make<Sprite>(), {200 - kSide / 2.f, kSide / 2.f})->setTexture(aside, {0, 0, kSide, kSide});
     }
     screen.Draw();
     EXPECT_EQ(screen.At(1, 1), kRed);
-    EXPECT_EQ(screen.At(199, 199), kRed);
-    EXPECT_EQ(screen.At(1, 199), kGreen);
-    EXPECT_EQ(screen.At(1, 100), kBlack);
+    EXPECT_EQ(screen.At(199, 1), kGreen);
+    EXPECT_EQ(screen.At(100, 199), kBlack);
     EXPECT_EQ(renderer().statistics().drawCalls, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(SteepAndGentle, ChainTest, testing::Values(8, 1));
 
 }  // namespace
 }  // namespace engine
