@@ -12,6 +12,11 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColor };
 
+/// As many as 16-bit indices can tell apart. A quad shares two of its corners between its triangles, which spares the
+/// driver a third of the vertices it would otherwise transform.
+constexpr std::size_t kQuadsPerDraw = 0x10000 / 4;
+constexpr std::uint16_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
+
 constexpr char kVertexShader[] = R"(
     attribute vec4 a_position;
     attribute vec2 a_texCoord;
@@ -92,6 +97,11 @@ void setEnabled(GLenum capability, bool enabled) {
 }  // namespace
 
 Device::Device() {
+    m_quadIndices.reserve(kQuadsPerDraw * std::size(kQuadCorners));
+    for (std::size_t quad = 0; quad < kQuadsPerDraw; ++quad) {
+        for (const std::uint16_t corner : kQuadCorners)
+            m_quadIndices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
+    }
     for (std::size_t index = 0; index < m_builtIn.size(); ++index) {
         m_builtIn[index] =
             make<Program>("built-in shader", kVertexShader, std::string(kFragmentPrologue) + kFragmentShaders[index]);
@@ -182,10 +192,14 @@ void Device::draw(const Material& material, std::span<const Vertex> vertices) {
     if (!program.build()) return;
     const DriverTime time(m_statistics);
     glUseProgram(program.m_handle);
-    apply(material, vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    ++m_statistics.drawCalls;
-    m_statistics.triangles += static_cast<int>(vertices.size() / 3);
+    for (std::size_t first = 0; first < vertices.size() / 4; first += kQuadsPerDraw) {
+        const std::size_t quads = std::min(kQuadsPerDraw, vertices.size() / 4 - first);
+        apply(material, &vertices[4 * first]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * std::size(kQuadCorners)), GL_UNSIGNED_SHORT,
+                       m_quadIndices.data());
+        ++m_statistics.drawCalls;
+        m_statistics.triangles += static_cast<int>(2 * quads);
+    }
 }
 
 void Device::draw(const Material& material, const Mesh& mesh, const Transform& toClipSpace) {

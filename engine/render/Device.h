@@ -49,7 +49,7 @@ public:
 
     /// Clears the frame and the statistics.
     void beginFrame(Size designSize, Size frameSize);
-    /// Three vertices for each triangle, in clip space and with premultiplied colours.
+    /// Four vertices for each quad, in order around it, in clip space and with premultiplied colours.
     void draw(const Material& material, std::span<const Vertex> vertices);
     /// Of the material, the texture and the scissor count.
     void draw(const Material& material, const Mesh& mesh, const Transform& toClipSpace);
@@ -64,6 +64,8 @@ private:
     void deleteRetiredTextures();
 
     std::array<Ref<Program>, 4> m_builtIn;
+    /// Two triangles for each quad, for as many quads as 16-bit indices reach.
+    std::vector<std::uint16_t> m_quadIndices;
     int m_context = 0;
     /// Deleted, but perhaps still read by drawing that the driver has not finished.
     std::vector<unsigned> m_retiredTextures;

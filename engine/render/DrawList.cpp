@@ -24,7 +24,8 @@ void DrawList::begin(Size designSize) {
     std::memset(m_lastBatch, 0, sizeof m_lastBatch);
 }
 
-Vertex* DrawList::addTriangles(const Material& material, float globalZ, const Rect& bounds, std::size_t vertexCount) {
+Vertex* DrawList::addQuads(const Material& material, float globalZ, const Rect& bounds, std::size_t quadCount) {
+    const std::size_t vertexCount = 4 * quadCount;
     const std::size_t first = std::exchange(m_vertexCount, m_vertexCount + vertexCount);
     // Glyphs of a text, tiles of a row and pictures of a skeleton come one after another and touch: they make one
     // shape, as large as all of them, which is batched once. Only while the shape stays about as large as its parts: a

@@ -14,9 +14,9 @@ namespace engine {
 class DrawList {
 public:
     void begin(Size designSize);
-    /// Room for triangles, three vertices each in clip space, that lie within `bounds` in design units. Fill it before
-    /// adding more.
-    Vertex* addTriangles(const Material& material, float globalZ, const Rect& bounds, std::size_t vertexCount);
+    /// Room for quads that lie within `bounds` in design units: four vertices each in clip space, in order around it.
+    /// Fill it before adding more.
+    Vertex* addQuads(const Material& material, float globalZ, const Rect& bounds, std::size_t quadCount);
     void addMesh(const Material& material, float globalZ, const Rect& bounds, Mesh& mesh, const Transform& toClipSpace);
     /// Nothing is moved across a command.
     void addCommand(float globalZ, std::function<void()> command);

@@ -13,7 +13,6 @@ namespace {
 
 /// From this share of the screen on, a cheaper shader saves more than the draw call it costs.
 constexpr float kLargeShare = 1.f / 32;
-constexpr int kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 
 using Corners = std::array<Vec2, 4>;
 
@@ -87,18 +86,16 @@ struct Renderer::Frame {
         return bounds.size.width * bounds.size.height >= kLargeShare * designSize.width * designSize.height;
     }
 
-    Vertex* add(Material material, const DrawState& state, const Rect& bounds, std::size_t vertexCount) {
+    Vertex* add(Material material, const DrawState& state, const Rect& bounds, std::size_t quadCount) {
         material.scissor = scissorFor(bounds);
         onlyOpaqueSoFar = onlyOpaqueSoFar && !material.blended;
-        return list.addTriangles(material, state.globalZ, bounds, vertexCount);
+        return list.addQuads(material, state.globalZ, bounds, quadCount);
     }
 
     void addQuad(const Material& material, const DrawState& state, const Rect& bounds, const Corners& world,
                  const Corners& texCoords, Color color) {
-        Vertex corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = {toClipSpace.apply(world[i]), texCoords[i], color};
-        Vertex* vertex = add(material, state, bounds, std::size(kQuadCorners));
-        for (const int corner : kQuadCorners) *vertex++ = corners[corner];
+        Vertex* vertex = add(material, state, bounds, 1);
+        for (int i = 0; i < 4; ++i) vertex[i] = {toClipSpace.apply(world[i]), texCoords[i], color};
     }
 
     DrawList list;
@@ -153,7 +150,17 @@ void Renderer::sceneReplaced() {
 
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,
                          const Paint& paint) {
-    drawQuad(state, texture, region, cornersOf(target), paint);
+    // A clear margin costs as much to fill as the picture does, and changes nothing.
+    const Region shown = region.width > 0 && region.height > 0 ? texture.shownPart(region) : region;
+    if (shown == region) return drawQuad(state, texture, region, cornersOf(target), paint);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const float across = target.size.width / region.width;
+    const float up = target.size.height / region.height;
+    // The region runs down from its top, the target up from its bottom.
+    const Rect part{{target.left() + (shown.x - region.x) * across,
+                     target.bottom() + (region.y + region.height - shown.y - shown.height) * up},
+                    {shown.width * across, shown.height * up}};
+    drawQuad(state, texture, shown, cornersOf(part), paint);
 }
 
 void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& region, const Corners& corners,
@@ -212,12 +219,17 @@ void Renderer::drawTriangles(const DrawState& state, Texture& texture, std::span
     const Size size = texture.size();
     const Transform toClipSpace = frame.toClipSpace * state.transform;
     const Material material{paint.grey ? Shading::Grey : Shading::Tinted, placement.handle};
-    Vertex* out = frame.add(material, state, bounds, indices.size());
-    for (const std::uint16_t index : indices) {
+    const auto place = [&](std::uint16_t index) {
         const Vertex& vertex = vertices[index];
-        *out++ = {toClipSpace.apply(vertex.position),
-                  placement.texCoordOf(vertex.texCoord.x * size.width, vertex.texCoord.y * size.height),
-                  premultiply(multiply(vertex.color, paint.color), state.opacity, paint.additive)};
+        return Vertex{toClipSpace.apply(vertex.position),
+                      placement.texCoordOf(vertex.texCoord.x * size.width, vertex.texCoord.y * size.height),
+                      premultiply(multiply(vertex.color, paint.color), state.opacity, paint.additive)};
+    };
+    // Each triangle goes out as a quad whose last corner is its third again.
+    Vertex* out = frame.add(material, state, bounds, indices.size() / 3);
+    for (std::size_t first = 0; first < indices.size(); first += 3, out += 4) {
+        for (int corner = 0; corner < 3; ++corner) out[corner] = place(indices[first + corner]);
+        out[3] = out[2];
     }
 }
 

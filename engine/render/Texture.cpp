@@ -28,7 +28,7 @@ bool isBlockOpaque(const Image& image, int column, int row) {
 
 Texture::Texture(Image image, std::string file)
     : m_width(image.width()), m_height(image.height()), m_file(std::move(file)), m_pixels(std::move(image)) {
-    countTranslucentBlocks();
+    surveyPixels();
     textureStore().enrol(*this);
     ++g_liveTextures;
 }
@@ -48,7 +48,27 @@ int Texture::liveCount() {
     return g_liveTextures;
 }
 
-void Texture::countTranslucentBlocks() {
+void Texture::surveyPixels() {
+    int left = m_width;
+    int top = m_height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < m_pixels.height(); ++y) {
+        const Color* const row = &m_pixels.at(0, y);
+        int first = 0;
+        while (first < m_pixels.width() && row[first].a == 0) ++first;
+        if (first == m_pixels.width()) continue;
+        int end = m_pixels.width();
+        while (row[end - 1].a == 0) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    m_shown = left < right ? Region{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                                    static_cast<float>(bottom - top)}
+                           : Region{};
+
     const int stride = blocksIn(m_width) + 1;
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
     for (int row = 0; row < blocksIn(m_height); ++row) {
@@ -59,6 +79,16 @@ void Texture::countTranslucentBlocks() {
             m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
         }
     }
+}
+
+Region Texture::shownPart(const Region& region) const {
+    if (!m_shown) return region;
+    const float left = std::max(region.x, m_shown->x - 1);
+    const float top = std::max(region.y, m_shown->y - 1);
+    const float right = std::min(region.x + region.width, m_shown->x + m_shown->width + 1);
+    const float bottom = std::min(region.y + region.height, m_shown->y + m_shown->height + 1);
+    if (m_shown->width == 0 || left >= right || top >= bottom) return {region.x, region.y, 0, 0};
+    return {left, top, right - left, bottom - top};
 }
 
 bool Texture::isOpaque(const Region& region) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     const std::string& file() const { return m_file; }
     /// True only when no pixel of the region lets anything through.
     bool isOpaque(const Region& region) const;
+    /// The part of the region outside of which every pixel is wholly clear, and with it all that filtering reads at its
+    /// edges; the region itself until the pixels have been seen.
+    Region shownPart(const Region& region) const;
 
     /// How many textures exist.
     static int liveCount();
@@ -56,7 +60,8 @@ private:
         int atlasGeneration = -1;
     };
 
-    void countTranslucentBlocks();
+    /// Reads which blocks are opaque and where anything shows.
+    void surveyPixels();
 
     int m_width;
     int m_height;
@@ -65,6 +70,8 @@ private:
     std::shared_ptr<PendingImage> m_pending;
     /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
     std::vector<int> m_translucentBlocks;
+    /// The smallest rectangle around the pixels that are not wholly clear, once they have been seen.
+    std::optional<Region> m_shown;
     Slot m_slot;
     unsigned m_ownTexture = 0;
     bool m_repeats = false;

@@ -171,7 +171,7 @@ const Image& TextureStore::pixelsOf(Texture& texture) {
     // nothing: one broken inside, or a file that has changed since.
     const bool usable = image && image->width() == texture.m_width && image->height() == texture.m_height;
     texture.m_pixels = usable ? std::move(*image) : Image(texture.m_width, texture.m_height);
-    texture.countTranslucentBlocks();
+    texture.surveyPixels();
     return texture.m_pixels;
 }
 

@@ -176,6 +176,51 @@ TEST_F(RendererTest, MeshesUseTheirProgramAndCommandsRunInTheirPlace) {
     EXPECT_EQ(screen.At(110, 110), kBlack);
 }
 
+// A picture's clear margins are not filled, but the pixels that filtering softens at the edge of what shows still are.
+TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
+    Image image(40, 40);
+    for (int y = 24; y < 32; ++y) {
+        for (int x = 4; x < 12; ++x) image.at(x, y) = kRed;
+    }
+    const auto texture = make<Texture>(std::move(image));
+    // The whole picture, and a part of it, each placed so that the red block covers 16 to 48 across and 32 to 64 up.
+    for (const auto& [region, middle] :
+         {std::pair{texture->whole(), Vec2{80, 80}}, {Region{0, 16, 24, 24}, {48, 48}}}) {
+        screen.Root().removeAllChildren();
+        Sprite* sprite = screen.Add(make<Sprite>(), middle);
+        sprite->setTexture(texture, region);
+        sprite->setScale(4);
+        screen.Draw();
+        EXPECT_EQ(screen.At(30, 48), kRed);
+        for (const Vec2 edge : {Vec2{15, 48}, {48, 48}, {30, 31}, {30, 64}}) {
+            EXPECT_THAT(screen.At(edge.x, edge.y), LooksLike({96, 0, 0})) << edge.x << ", " << edge.y;
+        }
+        for (const Vec2 clear : {Vec2{13, 48}, {51, 48}, {30, 28}, {30, 67}, {5, 5}}) {
+            EXPECT_EQ(screen.At(clear.x, clear.y), kBlack) << clear.x << ", " << clear.y;
+        }
+    }
+
+    screen.Root().removeAllChildren();
+    screen.Add(make<Sprite>(plain({0, 0, 0, 0}, 30, 30)), {50, 50});
+    screen.Draw();
+    EXPECT_EQ(renderer().statistics().drawCalls, 0) << "a wholly clear picture was drawn";
+}
+
+// Quads share the corners of their two triangles through 16-bit indices, which reach only so many quads.
+TEST_F(RendererTest, DrawsMoreQuadsThanOneDrawCallCanIndex) {
+    constexpr int kQuads = 20000;
+    screen.Add(make<Painter>([](Renderer& renderer, const DrawState& state) {
+        for (int i = 0; i < kQuads; ++i) {
+            renderer.fillRect(state, {{static_cast<float>(i % 200), static_cast<float>(i / 200)}, {1, 1}}, kGreen);
+        }
+    }));
+    screen.Draw();
+    for (const Vec2 at : {Vec2{0, 0}, {199, 81}, {199, 99}}) EXPECT_EQ(screen.At(at.x, at.y), kGreen);
+    EXPECT_EQ(screen.At(0, 100), kBlack);
+    EXPECT_EQ(renderer().statistics().triangles, 2 * kQuads);
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
+}
+
 class BatchingTest : public RendererTest, public testing::WithParamInterface<int> {};
 
 // With runs of one texture, neighbours that touch are gathered into one shape before they are batched.

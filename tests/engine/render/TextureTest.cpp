@@ -139,12 +139,12 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     screen.Draw();
     screen.Root().removeAllChildren();
 
-    // More than the atlas and the room for idle pictures hold.
+    // More than the atlas and the room for idle pictures hold. A wholly clear picture would never be drawn.
     Sprite* other = screen.Add(make<Sprite>());
     std::vector<Ref<Texture>> others;
     for (int i = 0; i < 36; ++i) {
         const int side = i % 9 == 8 ? 2000 : 512;
-        other->setTexture(others.emplace_back(make<Texture>(Image(side, side))));
+        other->setTexture(others.emplace_back(make<Texture>(Image(side, side, test::kBlue))));
         screen.Draw();
     }
     screen.Draw();
