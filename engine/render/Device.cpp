@@ -99,8 +99,9 @@ void setEnabled(GLenum capability, bool enabled) {
 Device::Device() {
     m_quadIndices.reserve(kQuadsPerDraw * std::size(kQuadCorners));
     for (std::size_t quad = 0; quad < kQuadsPerDraw; ++quad) {
-        for (const std::uint16_t corner : kQuadCorners)
+        for (const std::uint16_t corner : kQuadCorners) {
             m_quadIndices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
+        }
     }
     for (std::size_t index = 0; index < m_builtIn.size(); ++index) {
         m_builtIn[index] =

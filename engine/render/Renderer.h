@@ -75,7 +75,7 @@ public:
     /// Stretches only what lies between the borders. Borders that do not fit into `target` shrink.
     void drawNineSlice(const DrawState& state, Texture& texture, const Insets& borders, const Rect& target,
                        const Paint& paint = {});
-    /// Three indices for each triangle. Texture coordinates must stay within 0 to 1; the paint's flips are not used.
+    /// Three indices for each triangle. Texture coordinates must stay within 0 to 1.
     void drawTriangles(const DrawState& state, Texture& texture, std::span<const Vertex> vertices,
                        std::span<const std::uint16_t> indices, const Paint& paint = {});
     void fillRect(const DrawState& state, const Rect& target, Color color);

@@ -13,15 +13,61 @@ int blocksIn(int pixels) {
     return (pixels + kBlockSide - 1) / kBlockSide;
 }
 
-bool isBlockOpaque(const Image& image, int column, int row) {
+/// How much of a block lets light through.
+enum class Cover { Clear, Translucent, Opaque };
+
+Cover coverOf(const Image& image, int column, int row) {
     const int width = std::min(kBlockSide, image.width() - column * kBlockSide);
+    bool anyLetThrough = false;
+    bool anyShown = false;
     for (int y = row * kBlockSide, end = std::min(y + kBlockSide, image.height()); y < end; ++y) {
         const Color* const pixels = &image.at(column * kBlockSide, y);
         for (int x = 0; x < width; ++x) {
-            if (pixels[x].a != 255) return false;
+            anyLetThrough |= pixels[x].a != 255;
+            anyShown |= pixels[x].a != 0;
         }
     }
-    return true;
+    return !anyShown ? Cover::Clear : anyLetThrough ? Cover::Translucent : Cover::Opaque;
+}
+
+/// A rectangle of whole blocks, from its top left, with its ends not included.
+struct Blocks {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+/// The smallest rectangle around the pixels that are not wholly clear, all of which lie in `blocks`. Only the blocks
+/// along its edges are read, since every edge has a shown pixel in its outermost blocks.
+Region shownPixels(const Image& image, const Blocks& blocks) {
+    const int left = blocks.left * kBlockSide;
+    const int top = blocks.top * kBlockSide;
+    const int right = std::min(blocks.right * kBlockSide, image.width());
+    const int bottom = std::min(blocks.bottom * kBlockSide, image.height());
+    const auto shown = [&](int x, int y) { return image.at(x, y).a != 0; };
+    int first = right;
+    int end = left;
+    int high = bottom;
+    int low = top;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < std::min(left + kBlockSide, right); ++x) {
+            if (shown(x, y)) first = std::min(first, x);
+        }
+        for (int x = std::max(right - kBlockSide, left); x < right; ++x) {
+            if (shown(x, y)) end = std::max(end, x + 1);
+        }
+    }
+    for (int x = left; x < right; ++x) {
+        for (int y = top; y < std::min(top + kBlockSide, bottom); ++y) {
+            if (shown(x, y)) high = std::min(high, y);
+        }
+        for (int y = std::max(bottom - kBlockSide, top); y < bottom; ++y) {
+            if (shown(x, y)) low = std::max(low, y + 1);
+        }
+    }
+    return {static_cast<float>(first), static_cast<float>(high), static_cast<float>(end - first),
+            static_cast<float>(low - high)};
 }
 
 }  // namespace
@@ -49,40 +95,28 @@ int Texture::liveCount() {
 }
 
 void Texture::surveyPixels() {
-    int left = m_width;
-    int top = m_height;
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < m_pixels.height(); ++y) {
-        const Color* const row = &m_pixels.at(0, y);
-        int first = 0;
-        while (first < m_pixels.width() && row[first].a == 0) ++first;
-        if (first == m_pixels.width()) continue;
-        int end = m_pixels.width();
-        while (row[end - 1].a == 0) --end;
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    m_shown = left < right ? Region{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-                                    static_cast<float>(bottom - top)}
-                           : Region{};
-
     const int stride = blocksIn(m_width) + 1;
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
+    Blocks shownBlocks{stride, blocksIn(m_height), 0, 0};
     for (int row = 0; row < blocksIn(m_height); ++row) {
         int inRow = 0;
         for (int column = 0; column + 1 < stride; ++column) {
-            inRow += !isBlockOpaque(m_pixels, column, row);
+            const Cover cover = coverOf(m_pixels, column, row);
+            inRow += cover != Cover::Opaque;
             const int above = row * stride + column + 1;
             m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
+            if (cover == Cover::Clear) continue;
+            shownBlocks.left = std::min(shownBlocks.left, column);
+            shownBlocks.top = std::min(shownBlocks.top, row);
+            shownBlocks.right = std::max(shownBlocks.right, column + 1);
+            shownBlocks.bottom = row + 1;
         }
     }
+    m_shown = shownBlocks.left < shownBlocks.right ? shownPixels(m_pixels, shownBlocks) : Region{};
 }
 
 Region Texture::shownPart(const Region& region) const {
-    if (!m_shown) return region;
+    if (!m_shown || !(region.x >= 0 && region.y >= 0 && region.fitsInto(size()))) return region;
     const float left = std::max(region.x, m_shown->x - 1);
     const float top = std::max(region.y, m_shown->y - 1);
     const float right = std::min(region.x + region.width, m_shown->x + m_shown->width + 1);

@@ -41,7 +41,8 @@ public:
     /// True only when no pixel of the region lets anything through.
     bool isOpaque(const Region& region) const;
     /// The part of the region outside of which every pixel is wholly clear, and with it all that filtering reads at its
-    /// edges; the region itself until the pixels have been seen.
+    /// edges: without area when nothing of the region shows. The region itself until the pixels have been seen, or when
+    /// it reaches outside the picture, where the edge pixels may be stretched.
     Region shownPart(const Region& region) const;
 
     /// How many textures exist.

@@ -204,6 +204,20 @@ TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
     screen.Add(make<Sprite>(plain({0, 0, 0, 0}, 30, 30)), {50, 50});
     screen.Draw();
     EXPECT_EQ(renderer().statistics().drawCalls, 0) << "a wholly clear picture was drawn";
+
+    // Nor does a margin hold back what is drawn later over it: the second green square joins the first one's call.
+    screen.Root().removeAllChildren();
+    // Half clear, so that both are blended like the picture between them.
+    const auto green = plain({0, 128, 0, 128}, 1100, 8);
+    Image wide(1100, 40);
+    for (int i = 0; i < 100; ++i) wide.at(i % 10, 15 + i / 10) = kRed;
+    screen.Add(make<Sprite>(), {150, 20})->setTexture(green, {0, 0, 8, 8});
+    screen.Add(make<Sprite>(make<Texture>(std::move(wide))), {550, 20});
+    screen.Add(make<Sprite>(), {150, 20})->setTexture(green, {0, 0, 8, 8});
+    screen.Draw();
+    EXPECT_EQ(screen.At(5, 20), kRed);
+    EXPECT_THAT(screen.At(150, 20), LooksLike({0, 192, 0}));
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
 }
 
 // Quads share the corners of their two triangles through 16-bit indices, which reach only so many quads.
@@ -215,7 +229,8 @@ TEST_F(RendererTest, DrawsMoreQuadsThanOneDrawCallCanIndex) {
         }
     }));
     screen.Draw();
-    for (const Vec2 at : {Vec2{0, 0}, {199, 81}, {199, 99}}) EXPECT_EQ(screen.At(at.x, at.y), kGreen);
+    // The last quad of the first call and the first of the second.
+    for (const Vec2 at : {Vec2{0, 0}, {183, 81}, {184, 81}, {199, 99}}) EXPECT_EQ(screen.At(at.x, at.y), kGreen);
     EXPECT_EQ(screen.At(0, 100), kBlack);
     EXPECT_EQ(renderer().statistics().triangles, 2 * kQuads);
     EXPECT_EQ(renderer().statistics().drawCalls, 2);
