@@ -49,8 +49,10 @@ Rect boundsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> i
 /// An additive colour is one that covers nothing, so both kinds of blending share their draw calls.
 Color premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(opacity, 0.f, 1.f) * static_cast<float>(color.a) / 255;
+    // Never negative, so adding a half rounds as lround would, at a fraction of its cost.
     const auto scaled = [alpha](int value) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(value) * alpha));
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<std::uint8_t>(static_cast<float>(value) * alpha + 0.5f);
     };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? 0 : 255)};
 }
