@@ -15,8 +15,7 @@ class DrawList {
 public:
     void begin(Size designSize);
     /// Room for quads that lie within `bounds` in design units: four vertices each in clip space, in order around the
-    /// quad.
-    /// Fill it before adding more.
+    /// quad. Fill it before adding more.
     Vertex* addQuads(const Material& material, float globalZ, const Rect& bounds, std::size_t quadCount);
     void addMesh(const Material& material, float globalZ, const Rect& bounds, Mesh& mesh, const Transform& toClipSpace);
     /// Nothing is moved across a command.

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/base/Immortal.h"
@@ -49,7 +48,7 @@ Rect boundsOf(std::span<const Vertex> vertices, std::span<const std::uint16_t> i
 /// An additive colour is one that covers nothing, so both kinds of blending share their draw calls.
 Color premultiply(Color color, float opacity, bool additive) {
     const float alpha = std::clamp(opacity, 0.f, 1.f) * static_cast<float>(color.a) / 255;
-    // Never negative, so adding a half rounds as lround would, at a fraction of its cost.
+    // Never negative and never above 255, so adding a half rounds to the nearest, at a fraction of what lround costs.
     const auto scaled = [alpha](int value) {
         // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(static_cast<float>(value) * alpha + 0.5f);

@@ -26,6 +26,7 @@ Cover coverOf(const Image& image, int column, int row) {
             anyLetThrough |= pixels[x].a != 255;
             anyShown |= pixels[x].a != 0;
         }
+        if (anyLetThrough && anyShown) break;
     }
     return !anyShown ? Cover::Clear : anyLetThrough ? Cover::Translucent : Cover::Opaque;
 }
@@ -97,7 +98,7 @@ int Texture::liveCount() {
 void Texture::surveyPixels() {
     const int stride = blocksIn(m_width) + 1;
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
-    Blocks shownBlocks{stride, blocksIn(m_height), 0, 0};
+    Blocks shownBlocks{blocksIn(m_width), blocksIn(m_height), 0, 0};
     for (int row = 0; row < blocksIn(m_height); ++row) {
         int inRow = 0;
         for (int column = 0; column + 1 < stride; ++column) {

@@ -132,18 +132,19 @@ TEST_F(TextureTest, KnowsWhichRegionsAreOpaque) {
 
 TEST_F(TextureTest, KnowsWhereAnythingShows) {
     Image image(40, 30);
-    image.at(9, 20) = {1, 1, 1, 1};
+    image.at(9, 29) = {1, 1, 1, 1};
     image.at(17, 5) = kWhite;
     const auto texture = make<Texture>(image);
-    // One pixel more on each side than the two pixels that show, within the region.
+    // One pixel more on each side than the two pixels that show, within the region; the last row of blocks is short.
     const std::pair<Region, Region> cases[] = {
-        {{0, 0, 40, 30}, {8, 4, 11, 18}},
-        {{10, 0, 30, 30}, {10, 4, 9, 18}},
+        {{0, 0, 40, 30}, {8, 4, 11, 26}},
+        {{10, 0, 30, 30}, {10, 4, 9, 26}},
         {{20, 0, 20, 30}, {20, 0, 0, 0}},
         {{30, 20, 20, 20}, {30, 20, 20, 20}},
     };
     for (const auto& [region, shown] : cases) {
-        EXPECT_EQ(texture->shownPart(region), shown) << region.x << ", " << region.y << " " << region.width;
+        EXPECT_EQ(texture->shownPart(region), shown)
+            << region.x << ", " << region.y << " " << region.width << " by " << region.height;
     }
     EXPECT_EQ(make<Texture>(Image(40, 30))->shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
 }
