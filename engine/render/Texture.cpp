@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/render/TextureStore.h"
 
 namespace engine {
@@ -16,19 +20,29 @@ int blocksIn(int pixels) {
 /// How much of a block lets light through.
 enum class Cover { Clear, Translucent, Opaque };
 
+/// The alpha bytes of two pixels side by side, read as one word.
+constexpr auto kAlphas = std::bit_cast<std::uint64_t>(std::array<Color, 2>{Color{0, 0, 0, 255}, Color{0, 0, 0, 255}});
+
+std::uint64_t twoPixels(const Color* first, const Color* second) {
+    const std::array<Color, 2> pixels{*first, *second};
+    return std::bit_cast<std::uint64_t>(pixels);
+}
+
 Cover coverOf(const Image& image, int column, int row) {
-    const int width = std::min(kBlockSide, image.width() - column * kBlockSide);
-    bool anyLetThrough = false;
-    bool anyShown = false;
+    const int first = column * kBlockSide;
+    const int width = std::min(kBlockSide, image.width() - first);
+    // Two pixels at a time and without a branch for each, as every pixel of the picture comes here once.
+    std::uint64_t any = 0;
+    std::uint64_t every = ~std::uint64_t{0};
     for (int y = row * kBlockSide, end = std::min(y + kBlockSide, image.height()); y < end; ++y) {
-        const Color* const pixels = &image.at(column * kBlockSide, y);
-        for (int x = 0; x < width; ++x) {
-            anyLetThrough |= pixels[x].a != 255;
-            anyShown |= pixels[x].a != 0;
+        const Color* const pixels = &image.at(first, y);
+        for (int x = 0; x < width; x += 2) {
+            const std::uint64_t two = twoPixels(pixels + x, pixels + std::min(x + 1, width - 1));
+            any |= two;
+            every &= two;
         }
-        if (anyLetThrough && anyShown) break;
     }
-    return !anyShown ? Cover::Clear : anyLetThrough ? Cover::Translucent : Cover::Opaque;
+    return (any & kAlphas) == 0 ? Cover::Clear : (every & kAlphas) == kAlphas ? Cover::Opaque : Cover::Translucent;
 }
 
 /// A rectangle of whole blocks, from its top left, with its ends not included.
