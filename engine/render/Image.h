@@ -10,6 +10,18 @@
 
 namespace engine {
 
+/// A part of a picture, in pixels from its top left corner.
+struct Region {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    constexpr Size size() const { return {width, height}; }
+    constexpr bool fitsInto(Size picture) const { return x + width <= picture.width && y + height <= picture.height; }
+    constexpr bool operator==(const Region&) const = default;
+};
+
 /// Pixels in memory, row by row from the top, with red, green and blue already multiplied by alpha. A plain value:
 /// any thread may decode one and hand it on.
 class Image {

@@ -11,7 +11,7 @@ void PendingImage::decode() {
     if (m_state == State::Waiting) decodeHere(lock);
 }
 
-std::optional<Image> PendingImage::take() {
+std::optional<SurveyedImage> PendingImage::take() {
     std::unique_lock lock(m_mutex);
     if (m_state == State::Waiting) decodeHere(lock);
     m_done.wait(lock, [this] { return m_state != State::Decoding; });
@@ -34,7 +34,11 @@ void PendingImage::decodeHere(std::unique_lock<std::mutex>& lock) {
     m_state = State::Decoding;
     const std::string bytes = std::move(m_bytes);
     lock.unlock();
-    std::optional<Image> image = Image::decode(bytes, m_name);
+    std::optional<SurveyedImage> image;
+    if (auto decoded = Image::decode(bytes, m_name)) {
+        PixelSurvey survey(*decoded);
+        image = SurveyedImage{std::move(*decoded), std::move(survey)};
+    }
     lock.lock();
     m_image = std::move(image);
     m_state = State::Done;

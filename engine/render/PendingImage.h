@@ -6,8 +6,15 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/PixelSurvey.h"
 
 namespace engine {
+
+/// A decoded picture, with what its alphas are like.
+struct SurveyedImage {
+    Image image;
+    PixelSurvey survey;
+};
 
 /// The bytes of a picture that a worker thread decodes while the main thread goes on. Whoever needs the pixels first
 /// takes them, and decodes them on its own thread if no worker has begun.
@@ -19,7 +26,7 @@ public:
     void decode();
     /// Waits for a decoding under way, or decodes on this thread. Nothing for a broken picture, after its line in
     /// the log. Only once.
-    std::optional<Image> take();
+    std::optional<SurveyedImage> take();
     /// Whether `take` would return at once.
     bool isReady() const;
     /// A decoding that has not begun will not be.
@@ -36,7 +43,7 @@ private:
     State m_state = State::Waiting;
     std::string m_bytes;
     std::string m_name;
-    std::optional<Image> m_image;
+    std::optional<SurveyedImage> m_image;
 };
 
 }  // namespace engine

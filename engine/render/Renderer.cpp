@@ -152,7 +152,7 @@ void Renderer::sceneReplaced() {
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,
                          const Paint& paint) {
     // A clear margin costs as much to fill as the picture does, and changes nothing.
-    const Region shown = region.width > 0 && region.height > 0 ? texture.shownPart(region) : region;
+    const Region shown = region.width > 0 && region.height > 0 ? texture.survey().shownPart(region) : region;
     if (shown == region) return drawQuad(state, texture, region, cornersOf(target), paint);
     if (shown.width <= 0 || shown.height <= 0) return;
     const float across = target.size.width / region.width;
@@ -181,7 +181,7 @@ void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& 
     Material material{paint.grey ? Shading::Grey : Shading::Tinted, placement.handle};
     const bool large = frame.isLarge(bounds);
     if (large || frame.onlyOpaqueSoFar) {
-        material.blended = color.a != 255 || !texture.isOpaque(region);
+        material.blended = color.a != 255 || !texture.survey().isOpaque(region);
         if (color == kWhite && !paint.grey && (large || !material.blended)) material.shading = Shading::Copy;
     }
     frame.addQuad(material, state, bounds, world,

@@ -160,8 +160,13 @@ void TextureStore::trimIdleTextures() {
 
 const Image& TextureStore::pixelsOf(Texture& texture) {
     std::optional<Image> image;
+    std::optional<PixelSurvey> survey;
     if (texture.m_pending) {
-        image = std::exchange(texture.m_pending, nullptr)->take();
+        // Surveyed by the worker that decoded it.
+        if (auto decoded = std::exchange(texture.m_pending, nullptr)->take()) {
+            image = std::move(decoded->image);
+            survey = std::move(decoded->survey);
+        }
     } else if (texture.m_pixels.empty() && !texture.m_file.empty()) {
         image = Image::load(texture.m_file);
     } else {
@@ -171,7 +176,7 @@ const Image& TextureStore::pixelsOf(Texture& texture) {
     // nothing: one broken inside, or a file that has changed since.
     const bool usable = image && image->width() == texture.m_width && image->height() == texture.m_height;
     texture.m_pixels = usable ? std::move(*image) : Image(texture.m_width, texture.m_height);
-    texture.surveyPixels();
+    texture.m_survey = usable && survey ? std::move(*survey) : PixelSurvey(texture.m_pixels);
     return texture.m_pixels;
 }
 

@@ -125,9 +125,9 @@ TEST_F(TextureTest, KnowsWhichRegionsAreOpaque) {
     Image image(33, 20, kWhite);
     image.at(32, 19).a = 254;
     const auto texture = make<Texture>(image);
-    EXPECT_TRUE(texture->isOpaque({0, 0, 32, 20}));
-    EXPECT_TRUE(texture->isOpaque({8, 0, 25, 16}));
-    EXPECT_FALSE(texture->isOpaque({30, 18, 3, 2}));
+    EXPECT_TRUE(texture->survey().isOpaque({0, 0, 32, 20}));
+    EXPECT_TRUE(texture->survey().isOpaque({8, 0, 25, 16}));
+    EXPECT_FALSE(texture->survey().isOpaque({30, 18, 3, 2}));
 }
 
 TEST_F(TextureTest, KnowsWhereAnythingShows) {
@@ -143,10 +143,19 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
         {{30, 20, 20, 20}, {30, 20, 20, 20}},
     };
     for (const auto& [region, shown] : cases) {
-        EXPECT_EQ(texture->shownPart(region), shown)
+        EXPECT_EQ(texture->survey().shownPart(region), shown)
             << region.x << ", " << region.y << " " << region.width << " by " << region.height;
     }
-    EXPECT_EQ(make<Texture>(Image(40, 30))->shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
+    EXPECT_EQ(make<Texture>(Image(40, 30))->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
+
+    // A picture from a file is surveyed by whoever decodes it, once it is first drawn.
+    test::Screen screen;
+    const auto loaded = Sprite::load(write("two.png", image));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->texture()->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 40, 30}));
+    screen.Add(loaded, {50, 50});
+    screen.Draw();
+    EXPECT_EQ(loaded->texture()->survey().shownPart({0, 0, 40, 30}), (Region{8, 4, 11, 26}));
 }
 
 TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
