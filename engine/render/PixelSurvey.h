@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// What a picture's alphas are like, read once when it has been decoded, on the thread that decoded it, and asked
-/// about every frame.
+/// What a picture's alphas are like, read once when its pixels are at hand (for a picture from a file, by the thread
+/// that decodes it) and asked about every frame.
 class PixelSurvey {
 public:
     /// Of pixels not seen yet, of which nothing is known.

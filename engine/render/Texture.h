@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"

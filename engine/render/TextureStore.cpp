@@ -162,7 +162,7 @@ const Image& TextureStore::pixelsOf(Texture& texture) {
     std::optional<Image> image;
     std::optional<PixelSurvey> survey;
     if (texture.m_pending) {
-        // Surveyed by the worker that decoded it.
+        // Surveyed by whichever thread decoded it.
         if (auto decoded = std::exchange(texture.m_pending, nullptr)->take()) {
             image = std::move(decoded->image);
             survey = std::move(decoded->survey);

@@ -148,7 +148,7 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
     }
     EXPECT_EQ(make<Texture>(Image(40, 30))->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
 
-    // A picture from a file is surveyed by whoever decodes it, once it is first drawn.
+    // A picture from a file is surveyed by the thread that decodes it, and the texture has that once it is drawn.
     test::Screen screen;
     const auto loaded = Sprite::load(write("two.png", image));
     ASSERT_NE(loaded, nullptr);
