@@ -110,6 +110,14 @@ Device::Device() {
 }
 
 unsigned Device::createTexture(int width, int height) {
+    return createTexture(width, height, nullptr);
+}
+
+unsigned Device::createTexture(const Image& image) {
+    return createTexture(image.width(), image.height(), image.empty() ? nullptr : &image.at(0, 0));
+}
+
+unsigned Device::createTexture(int width, int height, const Color* pixels) {
     const DriverTime time(m_statistics);
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -117,7 +125,7 @@ unsigned Device::createTexture(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     setWrap(GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
 

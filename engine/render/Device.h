@@ -37,7 +37,10 @@ public:
     int context() const { return m_context; }
     void loseContext();
 
+    /// With room for pixels that are uploaded later, all clear until then.
     unsigned createTexture(int width, int height);
+    /// Holding the image from the start, which spares the driver clearing room that is filled at once.
+    unsigned createTexture(const Image& image);
     void upload(unsigned texture, Vec2 corner, const Image& image);
     void makeRepeating(unsigned texture);
     /// The texture goes at the start of the next frame, once the frames before have been drawn.
@@ -59,6 +62,7 @@ public:
     const FrameStatistics& statistics() const { return m_statistics; }
 
 private:
+    unsigned createTexture(int width, int height, const Color* pixels);
     void apply(const Material& material, const Vertex* vertices);
     void applyScissor(const Rect& area);
     void deleteRetiredTextures();

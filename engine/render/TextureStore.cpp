@@ -118,8 +118,7 @@ void TextureStore::packIntoAtlas(Texture& texture) {
 unsigned TextureStore::placeAlone(Texture& texture) {
     texture.m_lastUsedFrame = m_frame;
     if (texture.m_ownTexture == 0) {
-        texture.m_ownTexture = device().createTexture(texture.m_width, texture.m_height);
-        device().upload(texture.m_ownTexture, {}, pixelsOf(texture));
+        texture.m_ownTexture = device().createTexture(pixelsOf(texture));
         dropPixels(texture);
         m_mayBeOverLimit = true;
     }
