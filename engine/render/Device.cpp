@@ -110,14 +110,14 @@ Device::Device() {
 }
 
 unsigned Device::createTexture(int width, int height) {
-    return createTexture(width, height, nullptr);
+    return makeTexture(width, height, nullptr);
 }
 
 unsigned Device::createTexture(const Image& image) {
-    return createTexture(image.width(), image.height(), image.empty() ? nullptr : &image.at(0, 0));
+    return makeTexture(image.width(), image.height(), image.empty() ? nullptr : &image.at(0, 0));
 }
 
-unsigned Device::createTexture(int width, int height, const Color* pixels) {
+unsigned Device::makeTexture(int width, int height, const Color* pixels) {
     const DriverTime time(m_statistics);
     GLuint texture = 0;
     glGenTextures(1, &texture);

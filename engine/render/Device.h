@@ -37,9 +37,9 @@ public:
     int context() const { return m_context; }
     void loseContext();
 
-    /// With room for pixels that are uploaded later, all clear until then.
+    /// With room for pixels that are uploaded later; what it holds until then is not defined.
     unsigned createTexture(int width, int height);
-    /// Holding the image from the start, which spares the driver clearing room that is filled at once.
+    /// Holding the image from the start, so that the driver does not prepare room that is filled at once.
     unsigned createTexture(const Image& image);
     void upload(unsigned texture, Vec2 corner, const Image& image);
     void makeRepeating(unsigned texture);
@@ -62,7 +62,7 @@ public:
     const FrameStatistics& statistics() const { return m_statistics; }
 
 private:
-    unsigned createTexture(int width, int height, const Color* pixels);
+    unsigned makeTexture(int width, int height, const Color* pixels);
     void apply(const Material& material, const Vertex* vertices);
     void applyScissor(const Rect& area);
     void deleteRetiredTextures();
