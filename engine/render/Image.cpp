@@ -2,9 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -97,19 +102,40 @@ std::uint32_t longestSideOfJpeg(std::string_view bytes) {
     return 0;
 }
 
-Image premultiplied(const SDL_Surface& surface) {
-    Image image(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        Color* const row = &image.at(0, y);
-        std::memcpy(row, static_cast<const char*>(surface.pixels) + y * surface.pitch, surface.w * sizeof(Color));
-        for (Color *pixel = row, *end = row + surface.w; pixel != end; ++pixel) {
-            if (pixel->a == 255) continue;
-            pixel->r = (pixel->r * pixel->a + 127) / 255;
-            pixel->g = (pixel->g * pixel->a + 127) / 255;
-            pixel->b = (pixel->b * pixel->a + 127) / 255;
-        }
+/// `part * alpha / 255`, rounded to the nearest, without a division.
+constexpr std::uint32_t timesAlpha(std::uint32_t part, std::uint32_t alpha) {
+    const std::uint32_t product = part * alpha + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Red, green and blue multiplied by alpha, in a pixel read as a little-endian word.
+constexpr std::uint32_t premultipliedWord(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return timesAlpha(pixel & 0xFF, alpha) | timesAlpha(pixel >> 8 & 0xFF, alpha) << 8 |
+           timesAlpha(pixel >> 16 & 0xFF, alpha) << 16 | alpha << 24;
+}
+
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+
+void premultiply(Color& pixel) {
+    pixel = std::bit_cast<Color>(premultipliedWord(std::bit_cast<std::uint32_t>(pixel)));
+}
+
+/// In blocks of a fixed length, which the compiler turns into vector instructions, and then one by one.
+void premultiply(Color* pixels, std::size_t count) {
+    constexpr std::size_t kBlock = 16;
+    std::size_t done = 0;
+    for (; done + kBlock <= count; done += kBlock) {
+        Color* const block = pixels + done;
+        for (std::size_t i = 0; i < kBlock; ++i) premultiply(block[i]);
     }
-    return image;
+    for (; done < count; ++done) premultiply(pixels[done]);
+}
+
+Color* allocatePixels(std::size_t count, bool cleared) {
+    void* const pixels = cleared ? std::calloc(count, sizeof(Color)) : std::malloc(count * sizeof(Color));
+    if (!pixels) throw std::bad_alloc();
+    return static_cast<Color*>(pixels);
 }
 
 /// Keeps what the encoder writes, so that the picture reaches its file whole, through `writeFile`.
@@ -138,8 +164,48 @@ Color straight(Color pixel) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
-    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+Image::Image(int width, int height, Color fill) : m_width(width), m_height(height) {
+    if (pixelCount() == 0) return;
+    const bool clear = fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a == 0;
+    m_pixels = Pixels(allocatePixels(pixelCount(), clear), std::free);
+    if (!clear) std::fill_n(m_pixels.get(), pixelCount(), fill);
+}
+
+Image::Image(int width, int height, Pixels pixels) : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
+
+Image::Image(const Image& other) : m_width(other.m_width), m_height(other.m_height) {
+    if (other.empty()) return;
+    m_pixels = Pixels(allocatePixels(pixelCount(), false), std::free);
+    std::copy_n(other.m_pixels.get(), pixelCount(), m_pixels.get());
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this != &other) *this = Image(other);
+    return *this;
+}
+
+Image Image::premultiplied(SDL_Surface& surface) {
+    constexpr Uint32 kNotOwned = SDL_PREALLOC | SDL_RLEACCEL | SDL_DONTFREE;
+    const bool adoptable = surface.format->format == SDL_PIXELFORMAT_RGBA32 && (surface.flags & kNotOwned) == 0 &&
+                           surface.pitch == surface.w * static_cast<int>(sizeof(Color));
+    Image image;
+    if (adoptable) {
+        // SDL frees a surface's own pixels by how it allocated them; they are freed the same way here.
+        image = Image(
+            surface.w, surface.h,
+            Pixels(static_cast<Color*>(surface.pixels), surface.flags & SDL_SIMD_ALIGNED ? SDL_SIMDFree : SDL_free));
+        surface.pixels = nullptr;
+    } else {
+        image = Image(surface.w, surface.h,
+                      Pixels(allocatePixels(std::size_t{1} * surface.w * surface.h, false), std::free));
+        for (int y = 0; y < surface.h; ++y) {
+            std::memcpy(&image.at(0, y), static_cast<const char*>(surface.pixels) + y * surface.pitch,
+                        surface.w * sizeof(Color));
+        }
+    }
+    if (!image.empty()) premultiply(image.m_pixels.get(), image.pixelCount());
+    return image;
+}
 
 std::optional<Image::Header> Image::readHeader(std::string_view bytes, std::string_view name) {
     const auto refuse = [&](std::string_view fault) {
@@ -185,8 +251,8 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    std::vector<Color> pixels(m_pixels.size());
-    std::ranges::transform(m_pixels, pixels.begin(), straight);
+    std::vector<Color> pixels(pixelCount());
+    std::transform(m_pixels.get(), m_pixels.get() + pixelCount(), pixels.begin(), straight);
     startCodecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_width, m_height, 32,
                                                              m_width * sizeof(Color), SDL_PIXELFORMAT_RGBA32),

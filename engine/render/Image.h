@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/Geometry.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -32,6 +34,10 @@ public:
     Image() = default;
     /// All transparent unless a pixel to fill it with is given.
     Image(int width, int height, Color fill = {0, 0, 0, 0});
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&&) noexcept = default;
+    Image& operator=(Image&&) noexcept = default;
 
     /// What the bytes of a picture tell before they are decoded.
     struct Header {
@@ -52,15 +58,23 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    bool empty() const { return m_pixels.empty(); }
+    bool empty() const { return !m_pixels; }
     /// `y` counts from the top.
-    Color& at(int x, int y) { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
-    const Color& at(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+    Color& at(int x, int y) { return m_pixels.get()[static_cast<std::size_t>(y) * m_width + x]; }
+    const Color& at(int x, int y) const { return m_pixels.get()[static_cast<std::size_t>(y) * m_width + x]; }
 
 private:
+    /// Frees the pixels as they were allocated: a decoded picture keeps the decoder's own.
+    using Pixels = std::unique_ptr<Color, void (*)(void*)>;
+
+    Image(int width, int height, Pixels pixels);
+    /// Takes over the decoder's pixels where it can, and multiplies them by alpha.
+    static Image premultiplied(SDL_Surface& surface);
+    std::size_t pixelCount() const { return static_cast<std::size_t>(m_width) * m_height; }
+
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color> m_pixels;
+    Pixels m_pixels{nullptr, [](void*) {}};
 };
 
 }  // namespace engine

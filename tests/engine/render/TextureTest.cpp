@@ -39,6 +39,35 @@ protected:
     test::TempDir folder;
 };
 
+TEST_F(TextureTest, MultipliesEveryPixelByItsAlpha) {
+    // Not a whole number of the blocks that are multiplied at once, so that the last pixels are taken one by one. The
+    // file holds each part divided by alpha, as `savePng` writes it.
+    constexpr int kWidth = 261;
+    Image source(kWidth, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto alpha = static_cast<std::uint8_t>((x + y * 7) % 256);
+            source.at(x, y) = {std::min(static_cast<std::uint8_t>(x), alpha), static_cast<std::uint8_t>(alpha / 2),
+                               alpha, alpha};
+        }
+    }
+    const auto decoded = Image::load(write("alphas.png", source));
+    ASSERT_TRUE(decoded);
+    const Image copy = *decoded;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int alpha = source.at(x, y).a;
+            const auto stored = [alpha](int part) { return alpha == 0 ? part : std::min(255, part * 255 / alpha); };
+            const auto expected = [&](int part) {
+                return static_cast<std::uint8_t>((stored(part) * alpha + 127) / 255);
+            };
+            const Color pixel = source.at(x, y);
+            ASSERT_EQ(copy.at(x, y), (Color{expected(pixel.r), expected(pixel.g), expected(pixel.b), pixel.a}))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_F(TextureTest, LoadsOnceAndInTheBackgroundWithoutAWindow) {
     const Color halfRed{128, 0, 0, 128};
     const std::string file = write("a.png", Image(3, 2, halfRed));
