@@ -66,7 +66,8 @@ def _run_stage(stage, facts, cache):
 def _convert(products, makers, cache):
     keys = {converters.final_key(product): path for path, product in products.items() if "converter" in product}
     missing = {key: path for key, path in keys.items() if not cache.has(key)}
-    with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    # In processes, since the PNGs are rewritten in Python.
+    with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ProcessPoolExecutor(os.cpu_count()) as pool:
         complaints = {
             path: pool.submit(converters.convert, products[path], cache, Path(scratch, key))
             for key, path in missing.items()
