@@ -102,34 +102,39 @@ std::uint32_t longestSideOfJpeg(std::string_view bytes) {
     return 0;
 }
 
-/// `part * alpha / 255`, rounded to the nearest, without a division.
-constexpr std::uint32_t timesAlpha(std::uint32_t part, std::uint32_t alpha) {
-    const std::uint32_t product = part * alpha + 128;
+/// Four pixels, each read as a little-endian word.
+using Words = std::uint32_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+
+/// `part * alpha / 255`, rounded to the nearest, without a division: for one word or for four.
+template <typename Word>
+constexpr Word timesAlpha(Word part, Word alpha) {
+    const Word product = part * alpha + 128;
     return (product + (product >> 8)) >> 8;
 }
 
-/// Red, green and blue multiplied by alpha, in a pixel read as a little-endian word.
-constexpr std::uint32_t premultipliedWord(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    return timesAlpha(pixel & 0xFF, alpha) | timesAlpha(pixel >> 8 & 0xFF, alpha) << 8 |
-           timesAlpha(pixel >> 16 & 0xFF, alpha) << 16 | alpha << 24;
+/// Red, green and blue multiplied by alpha.
+template <typename Word>
+constexpr Word premultipliedWords(Word pixels) {
+    const Word alpha = pixels >> 24;
+    return timesAlpha<Word>(pixels & 0xFF, alpha) | timesAlpha<Word>(pixels >> 8 & 0xFF, alpha) << 8 |
+           timesAlpha<Word>(pixels >> 16 & 0xFF, alpha) << 16 | (pixels & 0xFF000000);
 }
 
-static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
-
-void premultiply(Color& pixel) {
-    pixel = std::bit_cast<Color>(premultipliedWord(std::bit_cast<std::uint32_t>(pixel)));
+template <typename Word>
+void premultiplyAt(Color* pixels) {
+    Word words;
+    std::memcpy(&words, pixels, sizeof words);
+    words = premultipliedWords(words);
+    std::memcpy(static_cast<void*>(pixels), &words, sizeof words);
 }
 
-/// In blocks of a fixed length, which the compiler turns into vector instructions, and then one by one.
+/// Four at a time in vector instructions, and the rest one by one.
 void premultiply(Color* pixels, std::size_t count) {
-    constexpr std::size_t kBlock = 16;
+    constexpr std::size_t kLanes = sizeof(Words) / sizeof(Color);
     std::size_t done = 0;
-    for (; done + kBlock <= count; done += kBlock) {
-        Color* const block = pixels + done;
-        for (std::size_t i = 0; i < kBlock; ++i) premultiply(block[i]);
-    }
-    for (; done < count; ++done) premultiply(pixels[done]);
+    for (; done + kLanes <= count; done += kLanes) premultiplyAt<Words>(pixels + done);
+    for (; done < count; ++done) premultiplyAt<std::uint32_t>(pixels + done);
 }
 
 Color* allocatePixels(std::size_t count, bool cleared) {
