@@ -37,7 +37,7 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
-def png(width, rows, colour, extra=b"", split=2):
+def png(width, rows, colour, before=b"", after=b"", split=2):
     """A PNG whose row number y is stored under filter y % 5, with its data in `split` IDAT chunks."""
     pixel = {2: 3, 6: 4}.get(colour, 1)
     stored, above = b"", bytes(width * pixel)
@@ -48,7 +48,8 @@ def png(width, rows, colour, extra=b"", split=2):
     cut = len(data) // split
     parts = [data[i * cut : (i + 1) * cut if i < split - 1 else len(data)] for i in range(split)]
     header = struct.pack(">IIBBBBB", width, len(rows), 8, colour, 0, 0, 0)
-    return SIGNATURE + chunk(b"IHDR", header) + extra + b"".join(chunk(b"IDAT", p) for p in parts) + chunk(b"IEND", b"")
+    idat = b"".join(chunk(b"IDAT", part) for part in parts)
+    return SIGNATURE + chunk(b"IHDR", header) + before + idat + after + chunk(b"IEND", b"")
 
 
 def chunks(data):
@@ -71,10 +72,10 @@ class PngRowsTest(unittest.TestCase):
             rows = [bytes(generator.randrange(256) for _ in range(width * pixel)) for _ in range(10)]
             rows += [bytes(generator.randrange(5) for _ in range(width * pixel)) for _ in range(10)]
             rows += [bytes((x * 3 + y) & 0xFF for x in range(width * pixel)) for y in range(10)]
-            background = chunk(b"bKGD", b"\0\1\0\2\0\3")
-            rewritten = chunks(pngrows.unfiltered(png(width, rows, colour, background)))
+            background, note = chunk(b"bKGD", b"\0\1\0\2\0\3"), chunk(b"tEXt", b"Title\0tank")
+            rewritten = chunks(pngrows.unfiltered(png(width, rows, colour, background, note)))
             with self.subTest(colour=colour):
-                self.assertEqual([kind for kind, _ in rewritten], [b"IHDR", b"bKGD", b"IDAT", b"IEND"])
+                self.assertEqual([kind for kind, _ in rewritten], [b"IHDR", b"bKGD", b"IDAT", b"tEXt", b"IEND"])
                 stored = zlib.decompress(rewritten[2][1])
                 stride = width * pixel + 1
                 self.assertEqual([stored[at] for at in range(0, len(stored), stride)], [0] * len(rows))
@@ -83,11 +84,20 @@ class PngRowsTest(unittest.TestCase):
     def test_other_kinds_stay_as_they_are_and_broken_ones_are_refused(self):
         grey = png(4, [bytes(4)] * 3, colour=0)
         self.assertEqual(pngrows.unfiltered(grey), grey)
-        short = png(4, [bytes(16)] * 3, colour=6).replace(struct.pack(">I", 3), struct.pack(">I", 4), 1)
-        with self.assertRaises(ValueError):
-            pngrows.unfiltered(short)
-        with self.assertRaises(ValueError):
-            pngrows.unfiltered(b"GIF89a")
+        good = png(4, [bytes(16)] * 3, colour=6)
+        header_end = len(SIGNATURE) + 12 + 13
+        taller = good[: len(SIGNATURE)] + chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 4, 8, 6, 0, 0, 0))
+        changed = bytearray(good)
+        changed[header_end + 8] ^= 1  # the first byte of the first IDAT's data
+        cases = {
+            "cut short": good[:-3],
+            "more rows in the header than stored": taller + good[header_end:],
+            "a checksum that does not match": bytes(changed),
+            "not a PNG": b"GIF89a",
+        }
+        for fault, data in cases.items():
+            with self.subTest(fault), self.assertRaises(ValueError):
+                pngrows.unfiltered(data)
 
 
 if __name__ == "__main__":

@@ -17,8 +17,15 @@ _NONE, _SUB, _UP, _AVERAGE, _PAETH = range(5)
 def _chunks(data):
     at = len(_SIGNATURE)
     while at < len(data):
+        if at + 12 > len(data):
+            raise ValueError("the PNG ends inside a chunk")
         (length,) = struct.unpack(">I", data[at : at + 4])
-        yield data[at + 4 : at + 8], data[at + 8 : at + 8 + length]
+        kind, body = data[at + 4 : at + 8], data[at + 8 : at + 8 + length]
+        if at + 12 + length > len(data):
+            raise ValueError("the PNG ends inside a chunk")
+        if struct.unpack(">I", data[at + 8 + length : at + 12 + length])[0] != zlib.crc32(kind + body):
+            raise ValueError(f"the PNG's {kind.decode(errors='replace')} chunk does not match its checksum")
+        yield kind, body
         at += 12 + length
 
 
@@ -60,7 +67,8 @@ def _average(row, above, pixel):
 
 
 def _paeth(row, above, pixel):
-    """Of the pixel to the left, the one above and the one above that, the guess is the nearest to left + up - corner."""
+    """Of the pixel to the left, the one above and the one above the left one, the guess is the nearest to
+    left + up - corner."""
     restored = bytearray(row)
     for x in range(pixel):
         restored[x] = (restored[x] + above[x]) & 0xFF
