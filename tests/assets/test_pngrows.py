@@ -91,6 +91,7 @@ class PngRowsTest(unittest.TestCase):
         changed[header_end + 8] ^= 1  # the first byte of the first IDAT's data
         cases = {
             "cut short": good[:-3],
+            "cut inside the data": good[: header_end + 14],
             "more rows in the header than stored": taller + good[header_end:],
             "a checksum that does not match": bytes(changed),
             "not a PNG": b"GIF89a",
