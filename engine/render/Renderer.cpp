@@ -151,8 +151,10 @@ void Renderer::sceneReplaced() {
 
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,
                          const Paint& paint) {
-    // A clear margin costs as much to fill as the picture does, and changes nothing.
-    const Region shown = region.width > 0 && region.height > 0 ? texture.survey().shownPart(region) : region;
+    // A clear margin costs as much to fill as the picture does, and changes nothing. A picture about to be read again
+    // is drawn whole, since its file may have changed.
+    const bool surveyed = region.width > 0 && region.height > 0 && textureStore().knowsPixelsOf(texture);
+    const Region shown = surveyed ? texture.survey().shownPart(region) : region;
     if (shown == region) return drawQuad(state, texture, region, cornersOf(target), paint);
     if (shown.width <= 0 || shown.height <= 0) return;
     const float across = target.size.width / region.width;

@@ -83,6 +83,11 @@ Placement TextureStore::place(Texture& texture) {
     return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
 }
 
+bool TextureStore::knowsPixelsOf(const Texture& texture) const {
+    const bool placed = texture.m_ownTexture != 0 || texture.m_slot.atlasGeneration == m_atlasGeneration;
+    return placed || texture.m_pending || !texture.m_pixels.empty() || texture.m_file.empty();
+}
+
 unsigned TextureStore::placeRepeating(Texture& texture) {
     texture.m_lastUsedScene = m_scene;
     const unsigned handle = placeAlone(texture);

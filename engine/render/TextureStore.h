@@ -36,6 +36,9 @@ public:
     /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
     void sceneReplaced();
     Placement place(Texture& texture);
+    /// Whether the texture's survey tells of the pixels that placing it would draw: not when they are to be read from
+    /// its file again, which may have changed since they were surveyed.
+    bool knowsPixelsOf(const Texture& texture) const;
     /// The handle of a texture that holds this picture alone and repeats it.
     unsigned placeRepeating(Texture& texture);
     void releaseAll();

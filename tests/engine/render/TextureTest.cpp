@@ -136,6 +136,29 @@ TEST_F(TextureTest, APictureBrokenInItsRowsKeepsItsSizeAndDrawsAsNothing) {
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("rows.png")));
 }
 
+TEST_F(TextureTest, APictureReadAgainShowsWhatItsFileNowHolds) {
+    // Once drawn, a picture keeps the box of what shows, but not its pixels. The file changes before they are read
+    // again: the frame that reads them once kept only the old box, the left quarter.
+    Image image(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 10; ++x) image.at(x, y) = test::kGreen;
+    }
+    const std::string file = write("changing.png", image);
+    test::Screen screen;
+    screen.Add(Sprite::load(file), {100, 100});
+    screen.Draw();
+    EXPECT_EQ(screen.At(85, 100), test::kGreen);
+
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) image.at(x, y) = x < 30 ? Color{0, 0, 0, 0} : test::kBlue;
+    }
+    write("changing.png", image);
+    textureStore().releaseAll();
+    screen.Draw();
+    EXPECT_EQ(screen.At(115, 100), test::kBlue);
+    EXPECT_NE(screen.At(85, 100), test::kGreen);
+}
+
 TEST_F(TextureTest, ASavedPictureReplacesItsFileWhole) {
     const std::string path = write("shot.png", Image(2, 2, test::kRed));
     const std::string before = test::ReadFile(path);
