@@ -72,19 +72,23 @@ void TextureStore::sceneReplaced() {
     trimIdleTextures();
 }
 
-Placement TextureStore::place(Texture& texture) {
-    texture.m_lastUsedScene = m_scene;
+bool TextureStore::packs(const Texture& texture) {
     const int width = texture.m_width;
     const int height = texture.m_height;
-    if (width > kLongestPackedSide || height > kLongestPackedSide || width * height > kLargestPackedArea) {
-        return {placeAlone(texture), {}, {1.f / width, 1.f / height}};
-    }
+    return width <= kLongestPackedSide && height <= kLongestPackedSide && width * height <= kLargestPackedArea;
+}
+
+Placement TextureStore::place(Texture& texture) {
+    texture.m_lastUsedScene = m_scene;
+    if (!packs(texture)) return {placeAlone(texture), {}, {1.f / texture.m_width, 1.f / texture.m_height}};
     if (texture.m_slot.atlasGeneration != m_atlasGeneration) packIntoAtlas(texture);
     return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
 }
 
 bool TextureStore::knowsPixelsOf(const Texture& texture) const {
-    const bool placed = texture.m_ownTexture != 0 || texture.m_slot.atlasGeneration == m_atlasGeneration;
+    // A small picture may have a texture of its own as well, to repeat it, but is drawn from the atlas.
+    const bool placed =
+        packs(texture) ? texture.m_slot.atlasGeneration == m_atlasGeneration : texture.m_ownTexture != 0;
     return placed || texture.m_pending || !texture.m_pixels.empty() || texture.m_file.empty();
 }
 

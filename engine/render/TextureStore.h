@@ -36,8 +36,8 @@ public:
     /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
     void sceneReplaced();
     Placement place(Texture& texture);
-    /// Whether the texture's survey tells of the pixels that placing it would draw: not when they are to be read from
-    /// its file again, which may have changed since they were surveyed.
+    /// False when placing the texture would read its pixels from the file again, which may have changed since its
+    /// survey was made. (The survey of pixels not seen yet tells nothing.)
     bool knowsPixelsOf(const Texture& texture) const;
     /// The handle of a texture that holds this picture alone and repeats it.
     unsigned placeRepeating(Texture& texture);
@@ -59,6 +59,8 @@ private:
         std::optional<Vec2> claim(int width, int height);
     };
 
+    /// Whether the picture goes onto an atlas page rather than into a texture of its own.
+    static bool packs(const Texture& texture);
     void packIntoAtlas(Texture& texture);
     unsigned placeAlone(Texture& texture);
     void dropAtlas();

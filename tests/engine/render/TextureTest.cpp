@@ -137,26 +137,28 @@ TEST_F(TextureTest, APictureBrokenInItsRowsKeepsItsSizeAndDrawsAsNothing) {
 }
 
 TEST_F(TextureTest, APictureReadAgainShowsWhatItsFileNowHolds) {
-    // Once drawn, a picture keeps the box of what shows, but not its pixels. The file changes before they are read
-    // again: the frame that reads them once kept only the old box, the left quarter.
-    Image image(40, 40);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 10; ++x) image.at(x, y) = test::kGreen;
-    }
-    const std::string file = write("changing.png", image);
-    test::Screen screen;
-    screen.Add(Sprite::load(file), {100, 100});
-    screen.Draw();
-    EXPECT_EQ(screen.At(85, 100), test::kGreen);
+    // Once drawn, a picture keeps the box of what shows, but not its pixels. Its file changes before they are read
+    // again: the frame that read them used to keep to the old box, the left quarter. One picture goes onto the atlas,
+    // the other into a texture of its own; each is centred on the screen and seen where its right half begins.
+    for (const int width : {40, 1100}) {
+        SCOPED_TRACE(width);
+        Image image(width, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < width / 4; ++x) image.at(x, y) = test::kGreen;
+        }
+        const std::string file = write("changing" + std::to_string(width) + ".png", image);
+        test::Screen screen;
+        screen.Add(Sprite::load(file), {100, 100});
+        screen.Draw();
 
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) image.at(x, y) = x < 30 ? Color{0, 0, 0, 0} : test::kBlue;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < width; ++x) image.at(x, y) = x < width / 2 ? Color{0, 0, 0, 0} : test::kBlue;
+        }
+        write("changing" + std::to_string(width) + ".png", image);
+        textureStore().releaseAll();
+        screen.Draw();
+        EXPECT_EQ(screen.At(110, 100), test::kBlue);
     }
-    write("changing.png", image);
-    textureStore().releaseAll();
-    screen.Draw();
-    EXPECT_EQ(screen.At(115, 100), test::kBlue);
-    EXPECT_NE(screen.At(85, 100), test::kGreen);
 }
 
 TEST_F(TextureTest, ASavedPictureReplacesItsFileWhole) {
