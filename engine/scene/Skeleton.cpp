@@ -110,19 +110,13 @@ void Skeleton::pose() {
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         const SkeletonData::Joint& joint = m_data->bones[i];
         const float* moved = &m_channels[SkeletonData::firstChannelOfBone(i)];
-        Bone& bone = m_bones[i];
-        const Bone* parent =
-            joint.parent != SkeletonData::kNone ? &m_bones[static_cast<std::size_t>(joint.parent)] : nullptr;
-        const Bone::Placing placing{
-            joint.position + Vec2{moved[SkeletonData::kX], moved[SkeletonData::kY]},
-            bone.m_rotation + moved[SkeletonData::kRotation],
-            {joint.scale.x * moved[SkeletonData::kScaleX], joint.scale.y * moved[SkeletonData::kScaleY]}};
-        bone.m_moved = !bone.m_posed || placing != bone.m_placing || (parent && parent->m_moved);
-        if (!bone.m_moved) continue;
-        bone.m_placing = placing;
-        bone.m_posed = true;
-        bone.m_transform = Transform::of(placing.position, placing.rotation, placing.scale);
-        if (parent) bone.m_transform = parent->m_transform * bone.m_transform;
+        Transform& transform = m_bones[i].m_transform;
+        transform =
+            Transform::of(joint.position + Vec2{moved[SkeletonData::kX], moved[SkeletonData::kY]},
+                          m_bones[i].m_rotation + moved[SkeletonData::kRotation],
+                          {joint.scale.x * moved[SkeletonData::kScaleX], joint.scale.y * moved[SkeletonData::kScaleY]});
+        if (joint.parent != SkeletonData::kNone)
+            transform = m_bones[static_cast<std::size_t>(joint.parent)].m_transform * transform;
     }
 }
 

@@ -25,21 +25,8 @@ public:
 private:
     friend class Skeleton;
 
-    /// What the transform was last worked out from, against the parent bone.
-    struct Placing {
-        Vec2 position;
-        float rotation = 0;
-        Vec2 scale;
-        bool operator==(const Placing&) const = default;
-    };
-
     float m_rotation = 0;
     Transform m_transform;
-    /// Most bones stand still from one frame to the next, and keep their transform.
-    Placing m_placing;
-    bool m_posed = false;
-    /// Whether the last pose gave a new transform, which the bones on this one must follow.
-    bool m_moved = false;
 };
 
 /// An animation that is set on a track.

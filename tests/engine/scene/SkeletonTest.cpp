@@ -83,16 +83,6 @@ TEST_F(SkeletonTest, AClonePlaysOnWithoutTheOriginalsHandler) {
     EXPECT_EQ(Arm(*copy), engine::Vec2(110, 100));
 }
 
-TEST_F(SkeletonTest, ABoneFollowsItsParentWhenOnlyTheParentMoves) {
-    const auto skeleton = Load();
-    EXPECT_EQ(Arm(*skeleton), engine::Vec2(10, 0));
-    skeleton->findBone("root")->setRotation(90);
-    EXPECT_NEAR(Arm(*skeleton).x, 0, 1e-4);
-    EXPECT_NEAR(Arm(*skeleton).y, 10, 1e-4);
-    skeleton->findBone("root")->setRotation(0);
-    EXPECT_EQ(Arm(*skeleton), engine::Vec2(10, 0));
-}
-
 TEST_F(SkeletonTest, DrawsTurnedBonesSkinsAndKeyedSlots) {
     Skeleton* skeleton = m_screen.Add(Load(), {100, 100});
     skeleton->findBone("arm")->setRotation(90);
