@@ -1,12 +1,14 @@
 #include "bench/Crowd.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "Module/Common/BattleObjects.h"
 #include "Module/Connection/Connection.h"
 #include "Module/Connection/Session.h"
 #include "Module/Interface/IConfig.h"
+#include "Module/Interface/IDCCenter.h"
 #include "Module/Interface/IGameData.h"
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
@@ -138,6 +140,26 @@ void Crowd::Prepare() {
 
 void Crowd::Deliver() {
     for (const std::string& frame : m_due) Receive(frame);
+}
+
+void Crowd::ExpectOnScreen() const {
+    const engine::Rect screen{{}, {kScreenWidth, kScreenHeight}};
+    const auto countShown = [&screen](long long first, long long count) {
+        long long shown = 0;
+        for (long long id = first; id < first + count; ++id) {
+            const IObject* object = g_dccenter->FindObject(id);
+            const engine::Node* view = object ? object->GetViewNode() : nullptr;
+            shown += view && view->isVisible() && screen.contains(view->toWorld({}));
+        }
+        return shown;
+    };
+    const long long tanks = countShown(kFirstTankId, kTanks * m_crowding);
+    const long long bullets = countShown(m_nextBulletId - kBullets * m_crowding, kBullets * m_crowding);
+    if (tanks < kTanks * m_crowding || bullets < kBullets * m_crowding) {
+        throw std::runtime_error("the crowd shows " + std::to_string(tanks) + " tanks and " + std::to_string(bullets) +
+                                 " bullets on the screen, not " + std::to_string(kTanks * m_crowding) + " and " +
+                                 std::to_string(kBullets * m_crowding));
+    }
 }
 
 namespace {

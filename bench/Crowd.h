@@ -17,6 +17,8 @@ public:
     void Prepare();
     /// Call in the frame: the game receives what `Prepare` wrote.
     void Deliver();
+    /// Throws unless the game shows every tank and bullet of the crowd, with its middle on the screen.
+    void ExpectOnScreen() const;
 
 private:
     engine::Vec2 SomewhereOnScreen();

@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 30;
-constexpr int kTimedFrames = 300;
+int timedFrames = kTimedFrames;
 
 double Percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
@@ -36,6 +36,10 @@ double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void SetTimedFrames(int count) {
+    timedFrames = count;
+}
+
 Run TimeFrames(const std::function<FrameCost()>& drawFrame) {
     drawFrame();
     Run run{.firstFrameMs = NowMs()};
@@ -43,7 +47,7 @@ Run TimeFrames(const std::function<FrameCost()>& drawFrame) {
 
     std::vector<double> whole;
     std::vector<double> cpu;
-    for (int frame = 0; frame < kTimedFrames; ++frame) {
+    for (int frame = 0; frame < timedFrames; ++frame) {
         const double start = NowMs();
         const FrameCost cost = drawFrame();
         whole.push_back(NowMs() - start);

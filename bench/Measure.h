@@ -28,6 +28,11 @@ struct FrameCost {
 /// Real time, whatever stands behind the wall clock.
 double NowMs();
 
+/// How many frames `TimeFrames` times after warming up, unless set otherwise.
+inline constexpr int kTimedFrames = 300;
+/// Fewer give rougher figures sooner.
+void SetTimedFrames(int count);
+
 /// Calls `drawFrame` to warm up, and then many times against the clock.
 Run TimeFrames(const std::function<FrameCost()>& drawFrame);
 

@@ -1,6 +1,14 @@
 #include "bench/RealGame.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "API/ICore.h"
+#include "Module/Common/BattleObjects.h"
+#include "Module/Interface/Attributes.h"
+#include "Module/Interface/ITable.h"
 #include "bench/Crowd.h"
 #include "bench/EngineScene.h"
 #include "tests/drive/GameRun.h"
@@ -32,6 +40,21 @@ void JoinTheFight(drive::Driver& player, std::string_view name = "Ironside") {
     drive::Pilot(player).FightUntil("the thick of the battle", [&turns] { return ++turns > kTurnsOfFighting; });
 }
 
+/// Throws unless the running battle holds ten players' tanks.
+void ExpectTenTanks() {
+    constexpr std::size_t kTanksOfTheBattle = 10;
+    const ITable* table = game::BattleTable(dc::battle::kPlayerTable);
+    const std::vector<long long> ids = table ? table->CopyColumn(dc::kKeyColumn) : std::vector<long long>();
+    const auto tanks = static_cast<std::size_t>(std::ranges::count_if(ids, [](long long id) {
+        const IObject* tank = game::FindTank(id);
+        return tank && game::IsPlayerTank(tank);
+    }));
+    if (tanks != kTanksOfTheBattle) {
+        throw std::runtime_error("the battle holds " + std::to_string(tanks) + " players' tanks, not " +
+                                 std::to_string(kTanksOfTheBattle));
+    }
+}
+
 /// `arrive` gives the game what the network brought in the frame.
 FrameCost PlayFrame(
     drive::Driver& player, const std::function<void()>& arrive = [] {}) {
@@ -50,7 +73,9 @@ Run MeasureBattle(ServerProcess& server, int hour, const std::filesystem::path& 
     drive::GameRun game(OptionsFor(server, hour, data));
     JoinTheFight(game.Player());
     server.KeepPace(false);
-    return TimeFrames([&game] { return PlayFrame(game.Player()); });
+    const Run run = TimeFrames([&game] { return PlayFrame(game.Player()); });
+    ExpectTenTanks();
+    return run;
 }
 
 Run MeasureCrowd(ServerProcess& server, int hour, int crowding) {
@@ -58,10 +83,12 @@ Run MeasureCrowd(ServerProcess& server, int hour, int crowding) {
     JoinTheFight(game.Player(), crowding == 1 ? "Bulwark" : "Rampart");
     Crowd crowd(crowding);
     server.KeepPace(false);
-    return TimeFrames([&] {
+    const Run run = TimeFrames([&] {
         crowd.Prepare();
         return PlayFrame(game.Player(), [&crowd] { crowd.Deliver(); });
     });
+    crowd.ExpectOnScreen();
+    return run;
 }
 
 Run MeasureLobby(ServerProcess& server, int hour, const std::filesystem::path& data) {

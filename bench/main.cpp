@@ -6,6 +6,7 @@
 #include "bench/Crowd.h"
 #include "bench/EngineScene.h"
 #include "bench/Floor.h"
+#include "bench/Measure.h"
 #include "bench/RealGame.h"
 #include "bench/ServerBattle.h"
 #include "tests/support/Paths.h"
@@ -82,7 +83,12 @@ int main(int argc, char** argv) {
     CLI::App app("Measures speed and memory, as ratios to a bare window measured in the same run.", "tank-bench");
     try {
         app.add_flag("--report")->description("Prints every figure as a line of name and value")->required();
+        int frames = bench::kTimedFrames;
+        app.add_option("--frames", frames)
+            ->description("Times this many frames of each scene instead of 300, for rougher figures sooner")
+            ->check(CLI::Range(1, 100'000));
         app.parse(argc, argv);
+        bench::SetTimedFrames(frames);
         const bench::Run floor = bench::InOwnProcess(bench::MeasureFloor);
         for (const auto report : kReports) report(floor);
         return EXIT_SUCCESS;
