@@ -9,8 +9,11 @@
 #include "API/ISceneLayer.h"
 #include "API/LaunchSettings.h"
 #include "AppDelegate.h"
+#include "Module/Interface/IGameData.h"
+#include "Module/Interface/IUILogin.h"
 #include "Public/MultiSys.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "host/voice/VoiceClient.h"
 #include "server/Server.h"
@@ -101,11 +104,25 @@ void GameRun::RestartServer() {
 }
 
 void GameRun::Pump() {
+    NoteTokens();
     if (m_server) m_server->Pump();
     if (m_pump) m_pump();
     if (!m_paced) return;
     const std::chrono::microseconds gameTime(m_clock.microseconds());
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(gameTime));
+}
+
+void GameRun::NoteTokens() {
+    if (g_gamedata) {
+        const std::string token = g_gamedata->GetAccountInfo().token.c_str();
+        if (!token.empty()) m_tokens.insert(token);
+    }
+    std::string sealed = engine::settings().text(game::kLoginTokenSetting);
+    if (sealed == m_sealedLoginToken) return;
+    m_sealedLoginToken = std::move(sealed);
+    if (m_sealedLoginToken.empty()) return;
+    const std::string loginToken = engine::settings().secret(game::kLoginTokenSetting);
+    if (!loginToken.empty()) m_tokens.insert(loginToken);
 }
 
 }  // namespace drive

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,13 @@ public:
     const std::filesystem::path& DataFolder() const { return m_data; }
     /// One line for each check of the game that has failed so far.
     std::vector<std::string> FailedChecks() const;
+    /// Every session and login token that the game has held at the end of a step, to look for in its files.
+    std::vector<std::string> TokensHeld() const { return {m_tokens.begin(), m_tokens.end()}; }
 
 private:
     void StartServer();
     void Pump();
+    void NoteTokens();
 
     test::TempDir m_temporary;
     test::SteppedClock m_clock;
@@ -76,6 +80,9 @@ private:
     std::unique_ptr<server::Server> m_server;
     std::optional<host::JavaStandIn> m_java;
     Driver m_driver;
+    std::set<std::string> m_tokens;
+    /// As the settings hold it, so that it is opened only when it changes.
+    std::string m_sealedLoginToken;
 };
 
 }  // namespace drive

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "Module/Interface/IGameData.h"
-#include "engine/io/Settings.h"
 #include "server/Server.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
@@ -93,10 +93,10 @@ TEST(RestlessPlayer, RoamsEveryScreenWhileTheServersAnswerLate) {
     EXPECT_THAT(Faults(run.FailedChecks()), IsEmpty()) << "seed " << seed << "; the events before the first:\n"
                                                        << player.BeforeTheFirstFailedCheck();
 
-    const std::string token = g_gamedata->GetAccountInfo().token.c_str();
-    const std::string loginToken = engine::settings().secret("login_token");
-    EXPECT_FALSE(token.empty());
-    EXPECT_THAT(test::TokensInTheClear(surroundings.Data(), {token, loginToken}), IsEmpty());
+    // Each login of the run gave tokens of its own, and none of them may lie in the clear.
+    const std::vector<std::string> tokens = run.TokensHeld();
+    EXPECT_GE(tokens.size(), 2U) << "a session and a login token";
+    EXPECT_THAT(test::TokensInTheClear(surroundings.Data(), tokens), IsEmpty());
     EXPECT_THAT(surroundings.WrittenOutside(), IsEmpty());
 }
 
