@@ -32,6 +32,11 @@ KILLED = -9
 PLATFORM_POINTS = 4
 # How many of the manifest's files an old installation has in an earlier version, for the update.
 STALE_FILES = 24
+# Where a run could write beside its data folder: a home, a temporary folder and a working folder of its own.
+SURROUNDINGS = ("home", "tmp", "work")
+# Each points into the home, as the XDG convention has it when they are not set.
+HOME_FOLDERS = {"XDG_CONFIG_HOME": ".config", "XDG_DATA_HOME": ".local/share", "XDG_CACHE_HOME": ".cache",
+                "XDG_STATE_HOME": ".local/state"}
 
 
 class Fault(Exception):
@@ -40,6 +45,17 @@ class Fault(Exception):
 
 def md5(data):
     return hashlib.md5(data).hexdigest()
+
+
+def written_outside(sandbox):
+    """Every file and link, and every folder that is not empty, in a run's own home, temporary and working folders.
+    An empty folder is left out, for a run may make one of its own."""
+    written = []
+    for folder in SURROUNDINGS:
+        for path in sorted((sandbox / folder).rglob("*")):
+            if path.is_symlink() or not path.is_dir() or any(path.iterdir()):
+                written.append(str(path.relative_to(sandbox)))
+    return written
 
 
 class Sealer:
@@ -88,31 +104,52 @@ class Harness:
         self.runs += 1
         trace = self.work / f"trace{self.runs}"
         sandbox = self.work / f"sandbox{self.runs}"
-        (sandbox / "tmp").mkdir(parents=True)
+        for folder in SURROUNDINGS:
+            (sandbox / folder).mkdir(parents=True)
+        home = sandbox / "home"
+        # The graphics driver keeps compiled shaders in the home's cache; that is the platform's file, not the game's.
         env = dict(os.environ, LD_PRELOAD=self.points_library, DEATH_FOLDER=str(data) + "/", DEATH_TRACE=str(trace),
-                   TMPDIR=str(sandbox / "tmp"), HOME=str(sandbox), XDG_CACHE_HOME=str(sandbox / "cache"))
+                   TMPDIR=str(sandbox / "tmp"), HOME=str(home), MESA_SHADER_CACHE_DISABLE="true")
+        env.update({variable: str(home / below) for variable, below in HOME_FOLDERS.items()})
         env["DEATH_KILL"] = str(kill)
         if refuse:
             env["DEATH_REFUSE"] = f"{refuse[0]}:{refuse[1]}"
+        resources = self.resources()
         result = subprocess.run([str(self.drive), "--data", str(data), str(self.script(script))], env=env,
-                                cwd=sandbox, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+                                cwd=sandbox / "work", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
         output = result.stdout.decode("utf-8", "replace")
         lines = trace.read_text().splitlines() if trace.exists() else []
+        written = written_outside(sandbox) + self.resources_changed(resources)
+        shutil.rmtree(sandbox, ignore_errors=True)
         points = []
         for line in lines:
             words = line.split(" ", 2)
             if words[0] == "token":
                 self.tokens.add(words[1])
             elif words[0] == "outside":
-                raise Fault(f"a file written outside the data folder: {words[1]} {words[2] if len(words) > 2 else ''}")
+                written.append(" ".join(words[1:]))
             elif words[0].isdigit():
                 points.append((int(words[0]), words[1], words[2] if len(words) > 2 else ""))
-        shutil.rmtree(sandbox, ignore_errors=True)
+        if written:
+            raise Fault("written outside the data folder: " + ", ".join(sorted(set(written))))
         if any(token in output for token in self.tokens):
             raise Fault("a token in the game's output")
         if SANITIZER_REPORT.search(output):
             raise Fault("a sanitizer report:\n" + output[-4000:])
         return result.returncode, output, points, lines
+
+    def resources(self):
+        """The size and time of each of the build's resources, which the game only reads."""
+        stamps = {}
+        for path in (self.build / "res").rglob("*"):
+            if path.is_file():
+                status = path.stat()
+                stamps[str(path.relative_to(self.build))] = (status.st_mtime_ns, status.st_size)
+        return stamps
+
+    def resources_changed(self, before):
+        after = self.resources()
+        return [path for path in sorted(before.keys() | after.keys()) if before.get(path) != after.get(path)]
 
     def play_through(self, data, script, refuse=None):
         status, output, points, lines = self.play(data, script, refuse=refuse)
@@ -433,6 +470,9 @@ class RefusedDisk(Scenario):
 
 SCENARIOS = {"first-start": FirstStart, "update": Update, "settings": Settings, "refused-disk": RefusedDisk}
 SAMPLE = {"first-start": 3, "update": 2, "settings": 2, "refused-disk": 0}
+# Played whole, the scenarios that kill the game do so at no fewer points than this together.
+KILLING = ("first-start", "update", "settings")
+KILL_POINTS = 50
 
 
 def main():
@@ -443,14 +483,18 @@ def main():
     parser.add_argument("--sample", action="store_true", help="only a few points of each")
     options = parser.parse_args()
     failures = []
-    played = 0
+    played = {}
     with tempfile.TemporaryDirectory(prefix="sudden-death-") as work:
         harness = Harness(options.build, options.points, work)
         for name in options.scenario or list(SCENARIOS):
-            count, failed = SCENARIOS[name](harness, name).run(SAMPLE[name] if options.sample else 0)
-            played += count
+            played[name], failed = SCENARIOS[name](harness, name).run(SAMPLE[name] if options.sample else 0)
+            print(f"{name}: {played[name]} {'points' if name in KILLING else 'cases'} played", flush=True)
             failures += failed
-    print(f"{played} points, {len(failures)} unsound")
+    kills = sum(played.get(name, 0) for name in KILLING)
+    if not options.sample and all(name in played for name in KILLING) and kills < KILL_POINTS:
+        failures.append(f"the game was killed at {kills} points, fewer than {KILL_POINTS}")
+        print(failures[-1])
+    print(f"{kills} kill points and {sum(played.values()) - kills} other cases played, {len(failures)} unsound")
     return 1 if failures else 0
 
 
