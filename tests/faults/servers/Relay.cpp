@@ -168,9 +168,10 @@ void Relay::Accept(Link link) {
 
 bool Relay::Carry(Pair& pair) {
     if (!ReadInto(pair.game, pair.toServer) || !WriteFrom(pair.server, pair.toServer)) return false;
-    if (!ReadInto(pair.server, pair.fromServer)) return false;
+    // What a server says as it closes, such as that the battle is over, still reaches the game.
+    const bool serverStays = ReadInto(pair.server, pair.fromServer);
     CutFrames(pair);
-    return WriteFrom(pair.game, pair.toGame);
+    return WriteFrom(pair.game, pair.toGame) && serverStays;
 }
 
 void Relay::CutFrames(Pair& pair) {
