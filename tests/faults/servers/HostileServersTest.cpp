@@ -38,25 +38,27 @@ void GoTo(Driver& player, std::string_view scene, const std::string_view (&butto
     player.Scene(scene);
 }
 
-/// What every run must show in the end: the lobby can be reached, and no token lies in a file in the clear.
+/// What every run must show in the end: the lobby can be reached, no token lies in a file in the clear, and nothing
+/// was written outside the data folder.
 void ExpectSound(faults::Hostility& hostility) {
     hostility.Leave();
     const std::string token = g_gamedata->GetAccountInfo().token.c_str();
     const std::string loginToken = engine::settings().secret("login_token");
     EXPECT_FALSE(token.empty());
     EXPECT_THAT(test::TokensInTheClear(engine::files().writableDirectory(), {token, loginToken}), IsEmpty());
+    EXPECT_THAT(hostility.WrittenOutside(), IsEmpty());
     EXPECT_TRUE(g_connection->QuerySession(eSession_Gate)) << "the lobby has its gate";
     std::cout << hostility.Ids() << " ids, " << hostility.Bodies() << " bodies\n";
 }
 
 void FightOut(faults::Hostility& hostility, std::string_view scene) {
     drive::GoToBattle(hostility.Player(), scene);
-    hostility.Assault(scene);
+    hostility.Assault();
     // Pushes of the lobby may have led the game out of the battle; otherwise its results come under attack too.
     hostility.Player().Limit(120s);
     hostility.Player().Until("the end of the battle, or another scene",
                              [scene] { return !game::InScene(scene) || drive::IsBattleOver(); });
-    if (drive::IsBattleOver()) hostility.Assault("results");
+    if (drive::IsBattleOver()) hostility.Assault();  // the results
     hostility.Leave();
 }
 
@@ -66,22 +68,25 @@ TEST(HostileServers, TheLoginTheLobbyTheRoomsAChaosBattleAndItsResults) {
     hostility.AssaultTheLogin();
     drive::LogIn(player);
     hostility.Leave();
-    hostility.Assault("main");
+    hostility.Assault();
     hostility.Leave();
 
     player.Tap("btn_alone_war");
     GoTo(player, "invite", kGuideButtons);
-    hostility.Assault("invite");
+    hostility.Assault();
     hostility.Leave();
 
     player.Tap("btn_alone_war");
     GoTo(player, "match", kMatchButtons);
-    hostility.Assault("match");
+    hostility.Assault();
     hostility.Leave();
 
     player.Tap("btn_alone_war");
     FightOut(hostility, "chaoswar");
     ExpectSound(hostility);
+    if (!faults::Form::FromEnvironment().everything) {
+        EXPECT_EQ(hostility.Troubles(), faults::TroubleKinds()) << "every kind of trouble goes out to some id";
+    }
 }
 
 /// The long form: every body in every mode, each case in a process of its own.
@@ -114,7 +119,7 @@ void PlayTheMode(std::string_view mode, std::string_view battle) {
     drive::LogIn(player);
     player.Tap("btn_" + std::string(mode));
     player.Scene(mode);
-    hostility.Assault(mode);
+    hostility.Assault();
     hostility.Leave();
 
     player.Tap("btn_" + std::string(mode));
@@ -138,7 +143,7 @@ TEST_F(HostileServersInEveryMode, TheStory) {
     drive::LogIn(player);
     player.Tap("btn_plot");
     player.Scene("plot");
-    hostility.Assault("plot");
+    hostility.Assault();
     hostility.Leave();
 
     // The first level teaches, and is played to its end.
@@ -147,7 +152,7 @@ TEST_F(HostileServersInEveryMode, TheStory) {
     player.Tap("pnl_plot/btn_start@1");
     player.Tap("pnl_plot_box/btn_start");
     drive::GoToBattle(player, "plotwar");
-    hostility.Assault("plotwar");
+    hostility.Assault();
     hostility.Leave();
     ExpectSound(hostility);
 }

@@ -3,9 +3,12 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/logging.h>
+#include <google/protobuf/text_format.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
@@ -78,9 +81,19 @@ constexpr std::string_view kHandled[] = {
     "SFPID_TICK_SYNC_AWS",
 };
 
+/// What a message holds where the game reads a text of it as JSON, for as long as no server has sent one: without a
+/// JSON text to spoil, the troubles of JSON would change nothing. As the gate describes a new friend.
+constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
+    {"SERVER_FRIEND_AGREE_PUSH",
+     R"(friend_detail: '{"target":"1001","name":"Rook","level":"7","rank_id":"2","star":"1","tank_id":"1",)"
+     R"("head_board":"0","headimgurl":""}' is_pop: yes_pop)"},
+};
+
 struct Handled {
     short id;
     const google::protobuf::Message* prototype;
+    /// Spoiled until the server has sent a body of the id: the empty message, or what stands in for a real one.
+    std::unique_ptr<google::protobuf::Message> standIn;
 };
 
 const std::vector<Handled>& HandledMessages() {
@@ -95,8 +108,13 @@ const std::vector<Handled>& HandledMessages() {
             for (const auto* enumeration : ids) value = value ? value : enumeration->FindValueByName(std::string(name));
             const auto* type = pool.FindMessageTypeByName("o" + std::string(name));
             if (!value || !type) throw std::logic_error("no message " + std::string(name));
-            found.push_back(
-                {static_cast<short>(value->number()), MessageFactory::generated_factory()->GetPrototype(type)});
+            const google::protobuf::Message* prototype = MessageFactory::generated_factory()->GetPrototype(type);
+            std::unique_ptr<google::protobuf::Message> standIn(prototype->New());
+            for (const auto& [message, text] : kStandIns) {
+                if (message == name && !google::protobuf::TextFormat::ParseFromString(std::string(text), standIn.get()))
+                    throw std::logic_error("no stand-in for " + std::string(name));
+            }
+            found.push_back({static_cast<short>(value->number()), prototype, std::move(standIn)});
         }
         // In the order of their numbers: battle pushes before the team and match answers, which may lead out of a
         // battle, so that a battle meets as many as it can.
@@ -124,55 +142,84 @@ Hostility::Hostility(server::Preset preset, int battleSeconds) : m_form(Form::Fr
     // Bodies that do not parse are meant, and the game's failed check says enough; the library need not say it too.
     google::protobuf::SetLogHandler(nullptr);
     m_run = std::make_unique<drive::GameRun>(drive::RunOptions{
+        .data = m_surroundings.Data(),
         .server = {.preset = preset, .battleSeconds = battleSeconds, .seed = 7, .announced = m_relay.Ports()},
         .pump = [this] { m_relay.Pump(); }});
     m_relay.Aim(m_run->Server().Listening());
 }
 
-std::vector<Message> Hostility::Hostile(std::string_view scene, short id, int round) const {
-    const google::protobuf::Message* prototype = nullptr;
-    for (const Handled& handled : HandledMessages()) {
-        if (handled.id == id) prototype = handled.prototype;
-    }
-    if (!prototype) return {};  // no module reads the message, so there is nothing to spoil
+Hostility::Salvo Hostility::Hostile(short id) {
+    const auto handled = std::ranges::find(HandledMessages(), id, &Handled::id);
+    if (handled == HandledMessages().end()) return {};  // no module reads the message, so there is nothing to spoil
     // A real body that the server sent reaches further into a handler than one made from nothing.
-    std::unique_ptr<google::protobuf::Message> original(prototype->New());
-    if (const std::string* heard = m_relay.Heard(id)) original->ParseFromString(*heard);
+    std::unique_ptr<google::protobuf::Message> original(handled->prototype->New());
+    const std::string* heard = m_relay.Heard(id);
+    if (heard) {
+        original->ParseFromString(*heard);
+    } else {
+        original->CopyFrom(*handled->standIn);
+    }
 
-    std::vector<Message> messages;
-    const auto take = [&](const HostileBody& body) { messages.push_back({id, body.bytes}); };
+    Salvo salvo;
+    const auto take = [&](const HostileBody& body) { salvo.messages.push_back({id, body.bytes}); };
     if (m_form.bodiesPerId == 0) {
         std::ranges::for_each(HostileBodies(*original, m_form.everything), take);
     } else {
-        // The sample moves on from scene to scene, so that the short form still shows every kind somewhere.
-        messages.push_back({id, ""});
+        salvo.messages.push_back({id, ""});
         for (int n = 1; n < m_form.bodiesPerId; ++n) {
-            const int kind = round * m_form.bodiesPerId + n + static_cast<int>(scene.size());
-            if (const std::optional<HostileBody> body = TroubledBody(*original, kind)) take(*body);
+            if (const std::optional<HostileBody> body = NextTroubled(*original, salvo.troubles)) take(*body);
         }
     }
-    if (const std::string* heard = m_relay.Heard(id)) messages.push_back({id, *heard});
-    return messages;
+    if (heard) salvo.messages.push_back({id, *heard});
+    return salvo;
+}
+
+/// The sample moves on from id to id and scene to scene, and a kind that changes nothing in a body gives its turn to
+/// the next. Kinds that no body has carried yet come first, so that the short form shows every kind somewhere.
+std::optional<HostileBody> Hostility::NextTroubled(const google::protobuf::Message& original,
+                                                   std::vector<int>& troubles) {
+    std::vector<int> order;
+    for (int kind = 0; kind < TroubleKinds(); ++kind) {
+        if (!m_troublesSent.contains(kind)) order.push_back(kind);
+    }
+    for (int turn = 0; turn < TroubleKinds(); ++turn) order.push_back((m_nextTrouble + turn) % TroubleKinds());
+    for (const int kind : order) {
+        if (std::ranges::find(troubles, kind) != troubles.end()) continue;
+        std::optional<HostileBody> body = TroubledBody(original, kind);
+        // A body that the trouble leaves empty, as zeros do, repeats the empty one.
+        if (!body || body->bytes.empty()) continue;
+        m_nextTrouble = kind + 1;
+        troubles.push_back(kind);
+        return body;
+    }
+    return std::nullopt;
+}
+
+void Hostility::Sent(const Salvo& salvo) {
+    m_troublesSent.insert(salvo.troubles.begin(), salvo.troubles.end());
 }
 
 void Hostility::AssaultTheLogin() {
     std::vector<Message> all;
     for (const Handled& handled : HandledMessages()) {
-        std::ranges::move(Hostile("login", handled.id, m_round), std::back_inserter(all));
+        Salvo salvo = Hostile(handled.id);
+        std::ranges::move(salvo.messages, std::back_inserter(all));
+        // The login's connection opens as the game starts, and takes them all first.
+        Sent(salvo);
         m_idsSent.push_back(handled.id);
     }
     m_bodies += static_cast<int>(all.size());
     m_relay.InjectOnConnect(Relay::kLogin, std::move(all));
 }
 
-void Hostility::Assault(std::string_view scene) {
-    ++m_round;
+void Hostility::Assault() {
     for (const Handled& handled : HandledMessages()) {
-        const std::vector<Message> messages = Hostile(scene, handled.id, m_round);
+        const Salvo salvo = Hostile(handled.id);
         for (const Relay::Link link : kLinks) {
             if (!m_relay.IsOpen(link)) continue;
-            m_relay.Inject(link, messages);
-            m_bodies += static_cast<int>(messages.size());
+            m_relay.Inject(link, salvo.messages);
+            m_bodies += static_cast<int>(salvo.messages.size());
+            Sent(salvo);
         }
         if (std::ranges::find(m_idsSent, handled.id) == m_idsSent.end()) m_idsSent.push_back(handled.id);
         Player().Step(false);
