@@ -21,7 +21,8 @@
 // The whole road of a game, from the boot through a chaos battle back to the lobby, over a slow network that
 // passes bytes on in dribbles, and with a connection cut or the servers restarted at one step of it. Whatever
 // happens, the game must come back to a lobby that can be played from, with no failed check, no token in its files
-// and nothing written outside its data folder.
+// and nothing written outside its data folder. A battle that the trouble meets under way or loading must go on, or
+// learn from a server that has forgotten it that it is over.
 
 namespace {
 
@@ -52,10 +53,43 @@ bool Connected(eSessionType type) {
     return g_connection && g_connection->QuerySession(type);
 }
 
+long long BattleId() {
+    const IObject* battle = g_game->GetBattle();
+    return battle ? battle->GetID() : 0;
+}
+
 /// Whether the battle's end has come by the game's own clock, so that its last messages are on their way.
 bool BattleEnds() {
     const IObject* battle = g_game->GetBattle();
     return battle && engine::wallClockMs() >= battle->GetAttrInt64(dc::battle::end_time);
+}
+
+/// What the game did from the trouble on, until its battle showed the results.
+struct Aftermath {
+    /// Each scene that it showed before them, once a visit.
+    std::vector<std::string> scenes;
+    /// The battle under way when the trouble struck, 0 while it was loading, and the one that went on after it.
+    long long battleBefore = 0;
+    long long battleAfter = 0;
+    /// Battle connections that reached a server after the trouble.
+    int battleConnections = 0;
+    /// One of them is the game's battle connection, and the scene that the game showed next.
+    bool rejoined = false;
+    std::string sceneAfterRejoining;
+    /// The server sent a shot of the host's tank once the battle went on.
+    bool hostFired = false;
+    /// The battle's results, from its settlement.
+    bool results = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Aftermath& after) {
+    out << "scenes";
+    for (const std::string& scene : after.scenes) out << ' ' << scene;
+    return out << "; battle " << after.battleBefore << " then " << after.battleAfter << "; " << after.battleConnections
+               << " battle connections, "
+               << (after.rejoined ? "joined again before " + after.sceneAfterRejoining : "not joined again")
+               << "; the host " << (after.hostFired ? "fired" : "never fired") << "; "
+               << (after.results ? "results" : "no results");
 }
 
 class Road {
@@ -96,6 +130,8 @@ public:
 
     /// Whether the trouble came where it belonged; a road without one is always true.
     bool TroubleStruck() const { return !m_trouble || m_struck; }
+    const Aftermath& After() const { return m_after; }
+    std::optional<std::pair<Step, Trouble>> Plan() const { return m_trouble; }
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
     std::vector<std::string> WrittenOutside() const { return m_surroundings.WrittenOutside(); }
 
@@ -125,6 +161,7 @@ private:
             m_strikes = nullptr;
             Strike();
         }
+        if (m_struck) Watch();
         if (m_serversBackMs && engine::wallClockMs() >= *m_serversBackMs) {
             m_serversBackMs.reset();
             m_run.RestartServer();
@@ -141,6 +178,8 @@ private:
 
     void Strike() {
         m_struck = true;
+        m_after.battleBefore = BattleId();
+        m_battleConnectionsBefore = m_proxy.Accepted(Proxy::kBattle);
         switch (m_trouble->second) {
             case Trouble::None: break;
             case Trouble::CutLogin: m_proxy.Cut(Proxy::kLogin); break;
@@ -151,6 +190,29 @@ private:
                 m_run.StopServer();
                 m_serversBackMs = engine::wallClockMs() + kServersAway.count();
                 break;
+        }
+    }
+
+    /// Notes what the game does about its battle after the trouble, until the battle's results are in sight.
+    void Watch() {
+        m_after.results = m_after.results || drive::IsBattleOver() || drive::FindInSight("pnl_datacount");
+        if (m_after.results) return;
+        if (const tcore::ISceneLayer* layer = game::CurrentLayer(); layer && layer != m_layer) {
+            m_layer = layer;
+            m_after.scenes.emplace_back(layer->GetSceneName());
+            if (m_after.rejoined && m_after.sceneAfterRejoining.empty())
+                m_after.sceneAfterRejoining = layer->GetSceneName();
+        }
+        m_after.battleConnections = m_proxy.Accepted(Proxy::kBattle) - m_battleConnectionsBefore;
+        if (m_after.battleConnections > 0 && Connected(eSession_Battle)) m_after.rejoined = true;
+        const bool mended = m_trouble->second == Trouble::CutGate || m_after.rejoined;
+        if (mended && !m_after.battleAfter && game::InScene("chaoswar") && game::Host() &&
+            !game::CurrentLayer()->IsLoading())
+            m_after.battleAfter = BattleId();
+        if (m_after.battleAfter && !m_after.hostFired) {
+            const std::vector<IObject*> shots = drive::BattleObjects(dc::battle::kBulletTable);
+            m_after.hostFired = std::ranges::any_of(
+                shots, [](const IObject* shot) { return shot->GetAttrInt64(dc::bullet::caster) == game::HostId(); });
         }
     }
 
@@ -186,6 +248,9 @@ private:
     std::function<bool()> m_strikes;
     bool m_struck = false;
     std::optional<long long> m_serversBackMs;
+    int m_battleConnectionsBefore = 0;
+    const tcore::ISceneLayer* m_layer = nullptr;
+    Aftermath m_after;
     test::Surroundings m_surroundings;
     Proxy m_proxy;
     drive::GameRun m_run;
@@ -193,8 +258,38 @@ private:
     drive::Pilot m_pilot;
 };
 
+/// A battle that met its trouble while it was under way or loading. A lost gate leaves it be, a lost battle connection
+/// is joined again into the same battle, and a server that has forgotten the battle says so to the connection that
+/// joins it again, which leads to the lobby.
+void ExpectOfTheBattle(Trouble trouble, const Aftermath& after) {
+    SCOPED_TRACE(testing::PrintToString(after));
+    if (trouble == Trouble::Restart) {
+        EXPECT_TRUE(after.rejoined) << "the battle connection joined again once the servers were back";
+        EXPECT_EQ(after.sceneAfterRejoining, "main") << "the battle over";
+        return;
+    }
+    if (trouble == Trouble::CutBattle) {
+        EXPECT_TRUE(after.rejoined) << "the battle connection joined again";
+        EXPECT_EQ(after.sceneAfterRejoining, "chaoswar") << "the battle entered again";
+    } else {
+        EXPECT_EQ(after.battleConnections, 0) << "the battle connection left alone";
+    }
+    EXPECT_NE(after.battleAfter, 0) << "the battle going on";
+    if (after.battleBefore != 0) {
+        EXPECT_EQ(after.battleAfter, after.battleBefore) << "the same battle";
+    }
+    const auto battle = std::ranges::find(after.scenes, "chaoswar");
+    EXPECT_THAT(std::vector(battle, after.scenes.end()), testing::Each(testing::Eq("chaoswar")))
+        << "the battle scene until the results";
+    EXPECT_TRUE(after.hostFired) << "the host's tank playing";
+    EXPECT_TRUE(after.results) << "the battle's own end";
+}
+
 void Expect(Road& road) {
     EXPECT_TRUE(road.TroubleStruck());
+    if (const auto trouble = road.Plan();
+        trouble && (trouble->first == Step::Loading || trouble->first == Step::Battle))
+        ExpectOfTheBattle(trouble->second, road.After());
     EXPECT_THAT(road.FailedChecks(), testing::IsEmpty());
     EXPECT_THAT(road.FilesWithToken(), testing::IsEmpty());
     EXPECT_THAT(road.WrittenOutside(), testing::IsEmpty());

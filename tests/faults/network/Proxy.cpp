@@ -125,6 +125,7 @@ void Proxy::Accept(Link link) {
         loopback::Prepare(client);
         loopback::Prepare(server);
         m_pairs.emplace_back(link, client, server);
+        ++m_accepted[link];
     }
 }
 

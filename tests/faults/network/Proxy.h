@@ -48,6 +48,8 @@ public:
     void Admit();
 
     int Connections(Link link) const;
+    /// How many connections of the link have reached their server since the relay began.
+    int Accepted(Link link) const { return m_accepted[link]; }
 
 private:
     struct Direction;
@@ -63,6 +65,7 @@ private:
     std::array<int, kLinks> m_listeners{-1, -1, -1};
     std::array<int, kLinks> m_ports{};
     std::array<int, kLinks> m_targets{};
+    std::array<int, kLinks> m_accepted{};
     std::list<Pair> m_pairs;
 };
 
