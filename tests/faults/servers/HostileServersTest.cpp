@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
-#include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/io/Files.h"
-#include "engine/io/Settings.h"
 #include "tests/drive/Lobby.h"
 #include "tests/drive/Pilot.h"
 #include "tests/drive/Sight.h"
@@ -42,10 +43,10 @@ void GoTo(Driver& player, std::string_view scene, const std::string_view (&butto
 /// was written outside the data folder.
 void ExpectSound(faults::Hostility& hostility) {
     hostility.Leave();
-    const std::string token = g_gamedata->GetAccountInfo().token.c_str();
-    const std::string loginToken = engine::settings().secret("login_token");
-    EXPECT_FALSE(token.empty());
-    EXPECT_THAT(test::TokensInTheClear(engine::files().writableDirectory(), {token, loginToken}), IsEmpty());
+    // A login that the trouble made the game begin again gave tokens of its own.
+    const std::vector<std::string> tokens = hostility.Run().TokensHeld();
+    EXPECT_GE(tokens.size(), 2U) << "a session and a login token";
+    EXPECT_THAT(test::TokensInTheClear(engine::files().writableDirectory(), tokens), IsEmpty());
     EXPECT_THAT(hostility.WrittenOutside(), IsEmpty());
     EXPECT_TRUE(g_connection->QuerySession(eSession_Gate)) << "the lobby has its gate";
     std::cout << hostility.Ids() << " ids, " << hostility.Bodies() << " bodies\n";
