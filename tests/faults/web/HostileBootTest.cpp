@@ -105,7 +105,9 @@ protected:
 };
 
 /// Where a field spoiled as the server may well mean it leads: a text "ver" is a new version, a host or server that is
-/// not there is used until the next start, and a digest that no file has is fetched again until the next start.
+/// not there is used until the next start, and a digest that no file has is fetched again until the next start. The
+/// store alert and the fetching stop the boot before any login, and the host or server may stop it at the login, so
+/// there the scan looks for whatever tokens the game was given.
 TEST_P(HostileBootField, TheBootEndsInAScreenThatItMeans) {
     const std::string what = std::string(GetParam().path) + " (" + GetParam().mutation.Name() + ")";
     Player().Until("the end of the boot", [] {
@@ -113,8 +115,7 @@ TEST_P(HostileBootField, TheBootEndsInAScreenThatItMeans) {
     });
     EXPECT_TRUE(m_game.Relay().Spoiled());
     if (Shows(kCheckError)) return RetryAndEnter(what);
-    m_game.ExpectNothingOutside(what);
-    m_game.ExpectNoNewFailedChecks(0, what);
+    bool inLobby = false;
     if (Shows(kStoreAlert)) {
         EXPECT_TRUE(Under(kVersionFile, "ver")) << "the store alert after " << what;
     } else if (Shows(kFileRetry)) {
@@ -124,11 +125,15 @@ TEST_P(HostileBootField, TheBootEndsInAScreenThatItMeans) {
         Player().Limit(20s);
         try {
             drive::EnterLobby(Player(), "Ironside");
+            inLobby = true;
         } catch (const drive::Failure& failure) {
             EXPECT_TRUE(Under(kVersionFile, "host") || Under(kVersionFile, "server"))
                 << "no lobby after " << what << ": " << failure.what();
         }
     }
+    m_game.ExpectNothingOutside(what);
+    m_game.ExpectNoNewFailedChecks(0, what);
+    m_game.ExpectNoTokenInTheClear(inLobby);
 }
 
 std::vector<Spoiler> FieldSpoilers() {

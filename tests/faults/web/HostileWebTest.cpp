@@ -257,6 +257,9 @@ constexpr int kMostFirstRounds = 4;
 
 /// For the short form: of each reply this many mutations of its fields, besides one of the whole body.
 constexpr std::size_t kSampledFields = 3;
+/// For the short form: how many requests a case holds in silence. Each lasts the game's HTTP time-out, 20 s of real
+/// time, and with the game's second try up to twice that.
+constexpr int kSampledSilences = 1;
 
 bool Everything() {
     const char* wanted = std::getenv("HOSTILE_WEB");
@@ -353,7 +356,7 @@ protected:
             const std::size_t checks = m_game.Run().FailedChecks().size();
             for (const std::string& path : visit.paths) {
                 if (!m_covered.contains(path))
-                    m_game.Relay().Spoil(path, whole[std::hash<std::string>{}(path) % whole.size()]);
+                    m_game.Relay().Spoil(path, Sampled(whole[std::hash<std::string>{}(path) % whole.size()]));
             }
             Play(visit);
             for (const std::string& path : m_game.Relay().SpoiledPaths()) ++m_covered[path];
@@ -380,10 +383,17 @@ protected:
         // fields spoiled in turn.
         const std::size_t seed = std::hash<std::string>{}(path);
         const std::size_t whole = WholeBodyMutations().size();
-        std::vector<Mutation> sample{all[(seed + 1) % whole]};
+        std::vector<Mutation> sample{Sampled(all[(seed + 1) % whole])};
         for (std::size_t i = 0; i < kSampledFields && all.size() > whole; ++i)
             sample.push_back(all[whole + (seed / whole + i * 97) % (all.size() - whole)]);
         return sample;
+    }
+
+    /// Of the short form's spoilers of a whole body, no answer is kept to its number of silences; past them the next
+    /// spoiler, an empty body, stands for it.
+    Mutation Sampled(const Mutation& mutation) {
+        if (Everything() || mutation.kind != Mutation::Kind::NoAnswer) return mutation;
+        return m_silences++ < kSampledSilences ? mutation : Mutation{.kind = Mutation::Kind::EmptyBody};
     }
 
     /// Each mutation of each reply that the visit asks for, with the way back to the lobby after it.
@@ -426,6 +436,7 @@ protected:
     std::map<std::string, int> m_covered;
     int m_mutations = 0;
     int m_missed = 0;
+    int m_silences = 0;
 };
 
 TEST_F(HostileWeb, LoginSurvivesEverySpoiledReply) {

@@ -179,7 +179,7 @@ std::vector<Mutation> FieldMutations(const std::vector<std::string>& field) {
 Answer Apply(const Mutation& mutation, const std::string& goodBody) {
     switch (mutation.kind) {
         case Mutation::Kind::Status500: return {.status = kServerError, .body = "Internal Server Error"};
-        case Mutation::Kind::NoAnswer: return {.hangUp = true};
+        case Mutation::Kind::NoAnswer: return {.silent = true};
         case Mutation::Kind::EmptyBody: return {};
         case Mutation::Kind::CutBody: return {.body = goodBody.substr(0, goodBody.size() / 2)};
         case Mutation::Kind::NotJson: return {.body = "<html><body>502 Bad Gateway</body></html>"};

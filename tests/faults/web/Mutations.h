@@ -9,8 +9,8 @@ namespace faults {
 struct Answer {
     int status = 200;
     std::string body = {};
-    /// The connection ends before a whole reply has gone out.
-    bool hangUp = false;
+    /// Nothing goes out, and the connection stays open until the client gives up.
+    bool silent = false;
 };
 
 /// One way to spoil a good reply: the whole of it, or one field of its JSON.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <thread>
+
+#include "engine/base/Clock.h"
 
 namespace faults {
 namespace {
@@ -32,7 +35,21 @@ RelayedRun::RelayedRun(server::Preset preset, const std::function<void(WebRelay&
                      if (beforeBoot) beforeBoot(relay);
                      return relay.UpdateUrl();
                  },
-             .server = {.preset = preset}}) {}
+             .server = {.preset = preset},
+             .pump = [this] { KeepPace(); },
+             .heldWork = [this] { return m_relay ? m_relay->Silent() : 0; }}) {}
+
+/// The game's HTTP time-out runs on the system's clock, not on the stepped one. While the relay holds a request in
+/// silence, the driver does not wait for it, and game time passes no faster than the system's: the silence then lasts
+/// as long in the game as it would for a player, and what waits in game time does not give up before the game does.
+void RelayedRun::KeepPace() {
+    if (!m_relay || m_relay->Silent() == 0) return m_silenceBegan.reset();
+    const auto real = std::chrono::steady_clock::now();
+    const long long game = engine::wallClockMicros();
+    if (!m_silenceBegan) m_silenceBegan = Moment{real, game};
+    const auto ahead = std::chrono::microseconds(game - m_silenceBegan->gameMicros) - (real - m_silenceBegan->real);
+    if (ahead > std::chrono::microseconds::zero()) std::this_thread::sleep_for(ahead);
+}
 
 void RelayedRun::ExpectNothingOutside(const std::string& after) const {
     for (const std::string& entry : m_outside.WrittenOutside())
@@ -45,9 +62,12 @@ void RelayedRun::ExpectNoNewFailedChecks(std::size_t before, const std::string& 
         if (!Expected(failed[i])) ADD_FAILURE() << "a failed check after " << after << ": " << failed[i];
 }
 
-void RelayedRun::ExpectNoTokenInTheClear() const {
-    const std::set<std::string> tokens = m_relay->Tokens();
-    ASSERT_FALSE(tokens.empty());
+void RelayedRun::ExpectNoTokenInTheClear(bool loggedIn) const {
+    std::set<std::string> tokens = m_relay->Tokens();
+    for (std::string& token : m_run.TokensHeld()) tokens.insert(std::move(token));
+    if (loggedIn) {
+        ASSERT_FALSE(tokens.empty());
+    }
     for (const std::string& file : test::TokensInTheClear(m_outside.Data(), {tokens.begin(), tokens.end()}))
         ADD_FAILURE() << "a token in " << std::filesystem::path(file).filename();
 }

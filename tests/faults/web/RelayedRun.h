@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -26,12 +27,21 @@ public:
     void ExpectNothingOutside(const std::string& after) const;
     /// No check of the game has failed since `before` of them had, but those that hostile replies are meant to fail.
     void ExpectNoNewFailedChecks(std::size_t before, const std::string& after) const;
-    /// No login or session token lies in the clear in the game's folder, its logs included.
-    void ExpectNoTokenInTheClear() const;
+    /// No login or session token that went to the game lies in the clear in its folder, its logs included. When
+    /// `loggedIn`, the game must have been given one, or the scan would look for nothing.
+    void ExpectNoTokenInTheClear(bool loggedIn = true) const;
 
 private:
+    struct Moment {
+        std::chrono::steady_clock::time_point real;
+        long long gameMicros;
+    };
+    void KeepPace();
+
     test::Surroundings m_outside;
     std::optional<WebRelay> m_relay;
+    /// When the relay began to hold a request in silence, with none let go since.
+    std::optional<Moment> m_silenceBegan;
     drive::GameRun m_run;
 };
 

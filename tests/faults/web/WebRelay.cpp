@@ -1,8 +1,15 @@
 #include "tests/faults/web/WebRelay.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <json/json.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 namespace faults {
@@ -13,6 +20,8 @@ constexpr const char* kWebApi = "/tank/";
 constexpr const char* kVersionFile = "/version.json";
 /// What the server's reply says when it cannot be reached.
 constexpr int kBadGateway = 502;
+/// How often a request held in silence looks whether the client has given up.
+constexpr int kWatchMs = 50;
 
 std::string Origin(std::string url) {
     while (url.ends_with('/')) url.pop_back();
@@ -25,6 +34,25 @@ std::optional<Json::Value> ParseJson(const std::string& text) {
     Json::Value document;
     if (!reader->parse(text.data(), text.data() + text.size(), &document, nullptr)) return std::nullopt;
     return document;
+}
+
+/// The port at one end of a socket, or 0.
+int PortOf(int socket, bool peer) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? getpeername(socket, generic, &size) : getsockname(socket, generic, &size)) != 0) return 0;
+    return address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
+}
+
+/// The socket of this process that joins the local port to the remote one, or -1. A handler is not given its
+/// connection, and the connection is what must be watched: the client closes it when it gives up.
+int ConnectionOf(int localPort, int remotePort) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::atoi(entry.path().filename().c_str());
+        if (PortOf(socket, false) == localPort && PortOf(socket, true) == remotePort) return socket;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -41,6 +69,7 @@ WebRelay::WebRelay(std::string upstream) : m_upstream(Origin(std::move(upstream)
 }
 
 WebRelay::~WebRelay() {
+    m_closing = true;
     m_listener->stop();
     m_thread.join();
 }
@@ -110,14 +139,29 @@ void WebRelay::Relay(const httplib::Request& request, httplib::Response& respons
         }
     }
     Answer answer = mutation ? Apply(*mutation, body) : Answer{.status = status, .body = body};
-    if (answer.hangUp) {
-        // Promises a body and sends none, so the connection ends with no reply.
+    if (answer.silent) {
+        HoldInSilence(request);
+        // Whatever the listener writes now goes to a connection that the client has closed, or to none.
         response.set_content_provider(1, "application/json",
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         return;
     }
     response.status = answer.status;
     response.set_content(answer.body, result ? result->get_header_value("Content-Type") : "text/plain");
+}
+
+void WebRelay::HoldInSilence(const httplib::Request& request) {
+    const int connection = ConnectionOf(m_port, request.remote_port);
+    if (connection < 0) {
+        std::cerr << "the web relay cannot find the connection of " << request.path << " to hold it\n";
+        return;
+    }
+    ++m_silent;
+    // Until the client closes its end: no bytes are read, and the listener reads nothing while its handler runs.
+    for (pollfd watch{.fd = connection, .events = POLLRDHUP, .revents = 0}; !m_closing; watch.revents = 0) {
+        if (poll(&watch, 1, kWatchMs) != 0) break;
+    }
+    --m_silent;
 }
 
 void WebRelay::Note(const std::string& path, int status, const std::string& body) {

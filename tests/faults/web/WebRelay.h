@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,14 +35,16 @@ public:
 
     /// The next `replies` replies to `path` ("/tank/mail/getmail", "/version.json") are spoiled; the rest pass as they
     /// are. Each path has its own spoiler, so that replies to several can be spoiled at once. No answer lasts until
-    /// `Behave`.
+    /// `Behave`, and each request that gets none is held in silence until the game gives up on it.
     void Spoil(const std::string& path, const Mutation& mutation, int replies = 1);
     /// Whether a reply that was to be spoiled has gone out since the last `Behave`.
     bool Spoiled() const;
     /// The paths of those replies.
     std::set<std::string> SpoiledPaths() const;
-    /// Nothing more is spoiled.
+    /// Nothing more is spoiled. Requests held in silence stay so until the game gives up on them.
     void Behave();
+    /// How many requests are held in silence now. Safe on any thread.
+    int Silent() const { return m_silent; }
 
     /// The path of every request so far, in order.
     std::vector<std::string> Requests() const;
@@ -53,12 +56,15 @@ public:
 private:
     void Relay(const httplib::Request& request, httplib::Response& response);
     void Note(const std::string& path, int status, const std::string& body);
+    void HoldInSilence(const httplib::Request& request);
     std::string Localise(const std::string& versionFile) const;
 
     std::string m_upstream;
     std::unique_ptr<httplib::Server> m_listener;
     int m_port = 0;
     std::thread m_thread;
+    std::atomic<bool> m_closing = false;
+    std::atomic<int> m_silent = 0;
 
     mutable std::mutex m_mutex;
     /// Of each path, the mutation and how many replies are still to be spoiled.
