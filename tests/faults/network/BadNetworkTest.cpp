@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <span>
 
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
@@ -73,9 +74,9 @@ struct Aftermath {
     long long battleAfter = 0;
     /// Battle connections that reached a server after the trouble.
     int battleConnections = 0;
-    /// One of them is the game's battle connection, and the scene that the game showed next.
+    /// One of them is the game's battle connection, and where it led: into the battle or the lobby.
     bool rejoined = false;
-    std::string sceneAfterRejoining;
+    std::string ledTo;
     /// The server sent a shot of the host's tank once the battle went on.
     bool hostFired = false;
     /// The battle's results, from its settlement.
@@ -86,10 +87,41 @@ std::ostream& operator<<(std::ostream& out, const Aftermath& after) {
     out << "scenes";
     for (const std::string& scene : after.scenes) out << ' ' << scene;
     return out << "; battle " << after.battleBefore << " then " << after.battleAfter << "; " << after.battleConnections
-               << " battle connections, "
-               << (after.rejoined ? "joined again before " + after.sceneAfterRejoining : "not joined again")
+               << " battle connections, " << (after.rejoined ? "joined again, into " + after.ledTo : "not joined again")
                << "; the host " << (after.hostFired ? "fired" : "never fired") << "; "
                << (after.results ? "results" : "no results");
+}
+
+/// A battle that met its trouble while it was under way or loading. A lost gate leaves it be, a lost battle connection
+/// is joined again into the same battle, and a server that has forgotten the battle says so to the connection that
+/// joins it again, which leads to the lobby.
+void ExpectOfTheBattle(Trouble trouble, const Aftermath& after) {
+    SCOPED_TRACE(testing::PrintToString(after));
+    if (trouble == Trouble::Restart) {
+        EXPECT_TRUE(after.rejoined) << "the battle connection joined again once the servers were back";
+        EXPECT_EQ(after.ledTo, "main") << "the battle over";
+        return;
+    }
+    if (trouble == Trouble::CutBattle) {
+        EXPECT_TRUE(after.rejoined) << "the battle connection joined again";
+        EXPECT_EQ(after.ledTo, "chaoswar") << "the battle entered again";
+    } else {
+        EXPECT_EQ(after.battleConnections, 0) << "the battle connection left alone";
+    }
+    EXPECT_NE(after.battleAfter, 0) << "the battle going on";
+    if (after.battleBefore != 0) {
+        EXPECT_EQ(after.battleAfter, after.battleBefore) << "the same battle";
+    }
+    // No new road to a battle: a lost gate sends the match room to the lobby, and the battle's information comes
+    // there.
+    std::vector<std::string> onTheWay = {"match", "chaoswar"};
+    if (trouble == Trouble::CutGate) onTheWay.emplace_back("main");
+    EXPECT_THAT(after.scenes, testing::Each(testing::AnyOfArray(onTheWay))) << "no other way into the battle";
+    const auto battle = std::ranges::find(after.scenes, "chaoswar");
+    EXPECT_THAT(std::vector(battle, after.scenes.end()), testing::Each(testing::Eq("chaoswar")))
+        << "the battle scene until the results";
+    EXPECT_TRUE(after.hostFired) << "the host's tank playing";
+    EXPECT_TRUE(after.results) << "the battle's own end";
 }
 
 class Road {
@@ -114,7 +146,11 @@ public:
         At(Step::Matching);
         GoTo("the battle connection", [] { return Connected(eSession_Battle); });
         At(Step::Loading);
-        GoTo("the battle", [] { return game::InScene("chaoswar") && game::Host(); });
+        // A battle that is to go on through its trouble is waited for: a player who began again would find another.
+        const bool loadingGoesOn =
+            m_trouble && m_trouble->first == Step::Loading && m_trouble->second != Trouble::Restart;
+        GoTo(
+            "the battle", [] { return game::InScene("chaoswar") && game::Host(); }, !loadingGoesOn);
 
         m_pilot.Press(engine::Key::Space);
         const long long fighting = engine::wallClockMs();
@@ -130,8 +166,6 @@ public:
 
     /// Whether the trouble came where it belonged; a road without one is always true.
     bool TroubleStruck() const { return !m_trouble || m_struck; }
-    const Aftermath& After() const { return m_after; }
-    std::optional<std::pair<Step, Trouble>> Plan() const { return m_trouble; }
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
     std::vector<std::string> WrittenOutside() const { return m_surroundings.WrittenOutside(); }
 
@@ -200,8 +234,8 @@ private:
         if (const tcore::ISceneLayer* layer = game::CurrentLayer(); layer && layer != m_layer) {
             m_layer = layer;
             m_after.scenes.emplace_back(layer->GetSceneName());
-            if (m_after.rejoined && m_after.sceneAfterRejoining.empty())
-                m_after.sceneAfterRejoining = layer->GetSceneName();
+            if (m_after.rejoined && m_after.ledTo.empty() && (game::InScene("main") || game::InScene("chaoswar")))
+                m_after.ledTo = layer->GetSceneName();
         }
         m_after.battleConnections = m_proxy.Accepted(Proxy::kBattle) - m_battleConnectionsBefore;
         if (m_after.battleConnections > 0 && Connected(eSession_Battle)) m_after.rejoined = true;
@@ -217,15 +251,16 @@ private:
     }
 
     /// Goes on towards the battle until the condition holds, as a player would: a notice is acknowledged, and a step
-    /// that was cut short begins again from the lobby.
-    void GoTo(std::string_view what, const std::function<bool()>& arrived) {
+    /// that was cut short begins again from the lobby, unless it may not.
+    void GoTo(std::string_view what, const std::function<bool()>& arrived, bool mayBeginAgain = true) {
         constexpr int kMostSteps = 40;
         static constexpr std::string_view kWays[] = {"pnl_box/btn_yes", "pnl_guide_complete/btn_start",
                                                      "pnl_guide/pnl_btn/btn_arrow_right", "btn_match", "btn_alone_war"};
-        const auto way = []() -> std::string_view {
+        const std::span<const std::string_view> ways = mayBeginAgain ? kWays : std::span(kWays).first(1);
+        const auto way = [ways]() -> std::string_view {
             if (game::CurrentLayer()->IsLoading()) return {};
-            const auto* button = std::ranges::find_if(kWays, drive::FindInSight);
-            return button == std::end(kWays) ? "" : *button;
+            const auto button = std::ranges::find_if(ways, drive::FindInSight);
+            return button == ways.end() ? "" : *button;
         };
         for (int steps = 0; steps < kMostSteps && !arrived(); ++steps) {
             m_player.Until(what, [&] { return arrived() || !way().empty(); });
@@ -238,6 +273,10 @@ private:
     /// Through whatever is left of the battle and its results into the lobby, which must then work.
     void Finish() {
         m_player.Until("the results or the lobby", [] { return drive::IsBattleOver() || game::InScene("main"); });
+        if (m_struck && (m_trouble->first == Step::Loading || m_trouble->first == Step::Battle)) {
+            Watch();
+            ExpectOfTheBattle(m_trouble->second, m_after);
+        }
         if (!game::InScene("main")) drive::PassResults(m_player, "main");
         drive::SettleLobby(m_player);
         m_player.Until("the gate", [] { return Connected(eSession_Gate); });
@@ -258,38 +297,8 @@ private:
     drive::Pilot m_pilot;
 };
 
-/// A battle that met its trouble while it was under way or loading. A lost gate leaves it be, a lost battle connection
-/// is joined again into the same battle, and a server that has forgotten the battle says so to the connection that
-/// joins it again, which leads to the lobby.
-void ExpectOfTheBattle(Trouble trouble, const Aftermath& after) {
-    SCOPED_TRACE(testing::PrintToString(after));
-    if (trouble == Trouble::Restart) {
-        EXPECT_TRUE(after.rejoined) << "the battle connection joined again once the servers were back";
-        EXPECT_EQ(after.sceneAfterRejoining, "main") << "the battle over";
-        return;
-    }
-    if (trouble == Trouble::CutBattle) {
-        EXPECT_TRUE(after.rejoined) << "the battle connection joined again";
-        EXPECT_EQ(after.sceneAfterRejoining, "chaoswar") << "the battle entered again";
-    } else {
-        EXPECT_EQ(after.battleConnections, 0) << "the battle connection left alone";
-    }
-    EXPECT_NE(after.battleAfter, 0) << "the battle going on";
-    if (after.battleBefore != 0) {
-        EXPECT_EQ(after.battleAfter, after.battleBefore) << "the same battle";
-    }
-    const auto battle = std::ranges::find(after.scenes, "chaoswar");
-    EXPECT_THAT(std::vector(battle, after.scenes.end()), testing::Each(testing::Eq("chaoswar")))
-        << "the battle scene until the results";
-    EXPECT_TRUE(after.hostFired) << "the host's tank playing";
-    EXPECT_TRUE(after.results) << "the battle's own end";
-}
-
 void Expect(Road& road) {
     EXPECT_TRUE(road.TroubleStruck());
-    if (const auto trouble = road.Plan();
-        trouble && (trouble->first == Step::Loading || trouble->first == Step::Battle))
-        ExpectOfTheBattle(trouble->second, road.After());
     EXPECT_THAT(road.FailedChecks(), testing::IsEmpty());
     EXPECT_THAT(road.FilesWithToken(), testing::IsEmpty());
     EXPECT_THAT(road.WrittenOutside(), testing::IsEmpty());
