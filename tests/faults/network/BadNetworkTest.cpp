@@ -6,11 +6,8 @@
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGame.h"
-#include "Module/Interface/IGameData.h"
-#include "Module/Interface/IUILogin.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/base/Clock.h"
-#include "engine/io/Settings.h"
 #include "server/Server.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
@@ -169,11 +166,11 @@ public:
     std::vector<std::string> FailedChecks() const { return m_run.FailedChecks(); }
     std::vector<std::string> WrittenOutside() const { return m_surroundings.WrittenOutside(); }
 
-    /// Files of the game and its server that hold the session or the login token as they stand.
+    /// Files of the game and its server that hold a session or login token that the game held.
     std::vector<std::string> FilesWithToken() const {
-        const std::vector<std::string> tokens = {g_gamedata->GetAccountInfo().token.c_str(),
-                                                 engine::settings().secret(game::kLoginTokenSetting)};
-        for (const std::string& token : tokens) EXPECT_FALSE(token.empty()) << "a token to look for";
+        // A login begun again after the trouble gave tokens of its own.
+        const std::vector<std::string> tokens = m_run.TokensHeld();
+        EXPECT_GE(tokens.size(), 2U) << "a session and a login token to look for";
         return test::TokensInTheClear(m_run.DataFolder(), tokens);
     }
 
