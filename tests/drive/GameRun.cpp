@@ -1,5 +1,7 @@
 #include "tests/drive/GameRun.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <sstream>
@@ -113,16 +115,20 @@ void GameRun::Pump() {
 }
 
 void GameRun::NoteTokens() {
-    if (g_gamedata) {
-        const std::string token = g_gamedata->GetAccountInfo().token.c_str();
-        if (!token.empty()) m_tokens.insert(token);
-    }
+    // Only those of the practice server's form: a spoiled reply may hand the game a text such as "-1" for a token,
+    // which is no secret, and which the game's resources hold by chance.
+    const auto note = [this](const std::string& token) {
+        constexpr std::size_t kTokenLength = 32;
+        if (token.size() == kTokenLength &&
+            std::ranges::all_of(token, [](unsigned char c) { return std::isxdigit(c) != 0; }))
+            m_tokens.insert(token);
+    };
+    if (g_gamedata) note(g_gamedata->GetAccountInfo().token.c_str());
     std::string sealed = engine::settings().text(game::kLoginTokenSetting);
     if (sealed == m_sealedLoginToken) return;
     m_sealedLoginToken = std::move(sealed);
     if (m_sealedLoginToken.empty()) return;
-    const std::string loginToken = engine::settings().secret(game::kLoginTokenSetting);
-    if (!loginToken.empty()) m_tokens.insert(loginToken);
+    note(engine::settings().secret(game::kLoginTokenSetting));
 }
 
 }  // namespace drive

@@ -61,7 +61,8 @@ public:
     const std::filesystem::path& DataFolder() const { return m_data; }
     /// One line for each check of the game that has failed so far.
     std::vector<std::string> FailedChecks() const;
-    /// Every session and login token that the game has held at the end of a step, to look for in its files.
+    /// Every session and login token of the server's that the game has held at the end of a step, to look for in its
+    /// files.
     std::vector<std::string> TokensHeld() const { return {m_tokens.begin(), m_tokens.end()}; }
 
 private:

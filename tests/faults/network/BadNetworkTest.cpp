@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 #include <span>
 
 #include "Module/Common/BattleObjects.h"
@@ -36,6 +37,9 @@ enum class Trouble { None, CutLogin, CutGate, CutBattle, Restart };
 constexpr int kBattleSeconds = 15;
 /// Long enough for a gate or a battle connection to be retried a good many times.
 constexpr std::chrono::milliseconds kServersAway = 2s;
+/// A battle that goes on through a lost gate is judged no sooner than this after the loss, so that what it already
+/// showed does not pass for its going on.
+constexpr std::chrono::milliseconds kGoingOnAfter = 1s;
 
 std::string NameOf(Step step) {
     constexpr const char* kNames[] = {"Login", "Lobby", "TeamRoom", "Matching", "Loading", "Battle", "Settlement"};
@@ -211,6 +215,8 @@ private:
         m_struck = true;
         m_after.battleBefore = BattleId();
         m_battleConnectionsBefore = m_proxy.Accepted(Proxy::kBattle);
+        m_struckMs = engine::wallClockMs();
+        for (const IObject* shot : drive::BattleObjects(dc::battle::kBulletTable)) m_shotsBefore.insert(shot->GetID());
         switch (m_trouble->second) {
             case Trouble::None: break;
             case Trouble::CutLogin: m_proxy.Cut(Proxy::kLogin); break;
@@ -236,14 +242,19 @@ private:
         }
         m_after.battleConnections = m_proxy.Accepted(Proxy::kBattle) - m_battleConnectionsBefore;
         if (m_after.battleConnections > 0 && Connected(eSession_Battle)) m_after.rejoined = true;
-        const bool mended = m_trouble->second == Trouble::CutGate || m_after.rejoined;
+        const bool gateLostAWhile =
+            m_trouble->second == Trouble::CutGate && engine::wallClockMs() >= m_struckMs + kGoingOnAfter.count();
+        const bool mended = gateLostAWhile || m_after.rejoined;
         if (mended && !m_after.battleAfter && game::InScene("chaoswar") && game::Host() &&
             !game::CurrentLayer()->IsLoading())
             m_after.battleAfter = BattleId();
         if (m_after.battleAfter && !m_after.hostFired) {
             const std::vector<IObject*> shots = drive::BattleObjects(dc::battle::kBulletTable);
-            m_after.hostFired = std::ranges::any_of(
-                shots, [](const IObject* shot) { return shot->GetAttrInt64(dc::bullet::caster) == game::HostId(); });
+            // A shot still in flight from before the trouble says nothing of what came after it.
+            m_after.hostFired = std::ranges::any_of(shots, [this](const IObject* shot) {
+                return shot->GetAttrInt64(dc::bullet::caster) == game::HostId() &&
+                       !m_shotsBefore.contains(shot->GetID());
+            });
         }
     }
 
@@ -285,6 +296,8 @@ private:
     bool m_struck = false;
     std::optional<long long> m_serversBackMs;
     int m_battleConnectionsBefore = 0;
+    long long m_struckMs = 0;
+    std::set<long long> m_shotsBefore;
     const tcore::ISceneLayer* m_layer = nullptr;
     Aftermath m_after;
     test::Surroundings m_surroundings;
