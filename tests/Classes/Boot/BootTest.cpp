@@ -282,6 +282,11 @@ TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
         Tap("btn_right", "Retry");
         ASSERT_EQ(AlertMessage(), "Check version error") << text;
     }
+    // Without its "ver" the file still names the host and the servers.
+    Serve("version.json", R"({"host": "http://early/", "server": [{"name": "Z", "ip": "10.0.0.9", "port": "7009"}]})");
+    Tap("btn_right", "Retry");
+    EXPECT_EQ(AlertMessage(), "Check version error");
+    EXPECT_EQ(CheckUpdate::getInstance()->getHostUrl(), "http://early/");
     Serve("version.json", m_goodVersion);
     Tap("btn_right", "Retry");
     for (const char* text :
@@ -289,13 +294,14 @@ TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
           R"({"md5": {"//tmp/a": "1"}})", R"({"md5": {"a": "1"}})", R"({"version": "../x", "md5": {"/a": "1"}})"}) {
         Serve("md5file.json", text);
         Tap("btn_right", "Retry");
-        ASSERT_EQ(AlertMessage(), "Check version error") << text;
+        ASSERT_EQ(AlertMessage(), "Update resource error") << text;
     }
     Serve("md5file.json", R"({"version": "1", "md5": {}})");
     Tap("btn_right", "Retry");
     EXPECT_EQ(m_completions, 1);
     EXPECT_THAT(CheckUpdate::getInstance()->getHostInfo(),
-                ElementsAre(testing::FieldsAre("A", "10.0.0.1", 7001), testing::FieldsAre("B", "10.0.0.2", 7002)));
+                ElementsAre(testing::FieldsAre("Z", "10.0.0.9", 7009), testing::FieldsAre("A", "10.0.0.1", 7001),
+                            testing::FieldsAre("B", "10.0.0.2", 7002)));
     EXPECT_STREQ(game::http::GetUrl("/x").c_str(), "http://web//x");
     EXPECT_EQ(game::http::GetUrl(std::string(300, 'x').c_str()).Length(), 256);
 }
