@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,13 @@ protected:
 private:
     SceneLayer(const std::string& name, engine::Node* root);
 
-    static void OnButtonTouched(engine::Widget& button, engine::TouchPhase phase);
+    static void OnButtonTouched(const std::string& scene, engine::Widget& button, engine::TouchPhase phase);
     void ListenToTouches();
     /// This layer, unless it has left the screen.
     ISceneLayer& DialogHost();
 
     engine::Ref<engine::Node> m_root;
     engine::Ref<engine::TileMap> m_map;
-    std::map<std::string, ButtonHandler> m_buttonHandlers;
     std::vector<DrawHandle> m_drawHandles;
     std::vector<engine::Ref<engine::Listener>> m_touchListeners;
     int m_waitCount = 0;

@@ -16,6 +16,7 @@ struct Scenes : test::GameTest {
     void SetUp() override {
         m_writable.Write("normal/one.csb", kLayout);
         m_writable.Write("normal/two.csb", kLayout);
+        m_writable.Write("normal/bare.csb", R"(<layout width="1920" height="1080"><panel name="pnl_btn"/></layout>)");
         GameTest::SetUp();
         for (const char* name : {"one", "two"}) {
             g_core->RegisterSceneEvent(name, tcore::eScene_Init, HANDLER(Scenes::BindButton));
@@ -66,6 +67,14 @@ TEST_F(Scenes, ASwitchBuildsAtOnceAndEntersNextFrame) {
     g_core->RegisterEvent(EVENT_SCENE_TOUCH_BEGAN, HANDLER(Scenes::OnTouch));
     TapAt({500, 500});
     EXPECT_EQ(Heard(), "500");
+}
+
+TEST_F(Scenes, AButtonKeptPastItsLayerAnswersToTheHandlersOfItsOwnScene) {
+    const engine::Ref<engine::Node> button = layer->GetUIRoot()->child("pnl_btn")->child("btn_go");
+    ISceneLayer* bare = EnterScene("bare");
+    ASSERT_TRUE(bare);
+    bare->GetUIRoot()->child("pnl_btn")->addChild(button);
+    EXPECT_TRUE(TakesTouches());
 }
 
 TEST_F(Scenes, AWaitBlocksAtOnceShowsLaterAndNests) {
