@@ -1,10 +1,14 @@
 #include "Module/Common/JsonNode.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/Interface/IUIDataCount.h"
 #include "Module/Interface/IUIMain.h"
 #include "Module/UI/Common/Scenes.h"
+#include "Module/UI/Common/Widgets.h"
 #include "Proto/Game.pb.h"
 #include "Proto/ProtocolID.pb.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ListView.h"
 #include "tests/Classes/support/FakeGameServer.h"
 #include "tests/Classes/support/FakeWebApi.h"
 #include "tests/Classes/support/GameTest.h"
@@ -174,6 +178,28 @@ TEST_F(Lobby, RepliesThatComeLateOrInTheWrongShapeChangeNothing) {
     Settle();
     EXPECT_THAT(m_web->Posts("/tank/sign/get_share_info"), SizeIs(2))
         << "it would cover another scene with the overlay";
+}
+
+// The rank list stands in front of the lobby's buttons: popped out its rows need the whole board, and popped in it must
+// leave the buttons beside the narrow board to the player.
+TEST_F(Lobby, TheRankListIsAsWideAsItsBoard) {
+    const auto* list = dynamic_cast<engine::ListView*>(FindShown("lsv_friend_rank"));
+    ASSERT_TRUE(list);
+    Press({"btn_popout"});
+    EXPECT_GE(list->size().width, game::Find(list->parent(), "pnl_rank_item_normal")->size().width);
+    Press({"btn_popin", "btn_share"});
+    EXPECT_TRUE(FindShown("pnl_share"));
+}
+
+TEST_F(Lobby, MoreRewardsThanFitTheScreenAreScrolled) {
+    g_uidatacount->get_reward_display(g_core, std::vector<oReward_Display_Params>(9, {.gold = 10}), nullptr);
+    Run(3000);
+    const auto* list = dynamic_cast<engine::ListView*>(FindShown("lsv_reward"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rowCount(), 9);
+    EXPECT_GE(list->toWorld({}).x, 0);
+    EXPECT_LE(list->toWorld({list->size().width, 0}).x, engine::windowSize().width);
+    EXPECT_TRUE(list->clipsChildren());
 }
 
 TEST_F(Lobby, AnEmptyMailboxKeepsItsPageNumber) {
