@@ -60,7 +60,6 @@ engine::Node* LivenessBar::AddStep(const oActive& step) {
     item->setTag(step.task_id);
     item->setAnchor({0.5f, 0});
     item->setPosition({m_bar->size().width * static_cast<float>(step.activity) / kFullLiveness, 0});
-    SetText(item, "txt_needed", step.activity);
     SetText(item, "img_tip_bg/txt_tip", step.tip);
 
     const engine::Ref<engine::Node> tip = Find(item, "img_tip_bg");

@@ -49,7 +49,6 @@ void SignInCalendar::BuildDays() {
     const engine::Node* dayTemplate = Find(m_centre, "pnl_sign_item");
     for (const auto& [number, day] : g_config->GetAllSignInfo()) {
         const engine::Node* item = m_days.emplace_back(dayTemplate->clone());
-        SetText(item, "txt_day", number);
         SetText(item, "txt_des", day.desc);
         SetPicture(item, "img_sign", PicturePath(day.icon));
         if (GivesTankOrSkin(day)) Find(item, "img_sign")->setScale(kTankIconScale);
