@@ -91,21 +91,50 @@ void SceneLayer::onExit() {
     m_touchListeners.clear();
     m_drawHandles.clear();
     m_waitCount = 0;
+    m_ownWaits.clear();
     WaitingOverlay::GetInstance()->End();
     Dialogs::GetInstance()->CloseOn(*this);
 }
 
 // Only the layer on screen has the overlay: one that is yet to enter begins it then, and one that has left never does.
 
+bool SceneLayer::BeginLevel(const std::string& text) {
+    if (m_hasLeft) return false;
+    if (!IsLoading()) {
+        m_waitText = text;
+        if (isRunning()) WaitingOverlay::GetInstance()->Begin(*this, text);
+    }
+    return true;
+}
+
+void SceneLayer::EndLevel() {
+    if (!IsLoading() && isRunning()) WaitingOverlay::GetInstance()->End();
+}
+
 void SceneLayer::Loading(const std::string& text) {
-    if (m_hasLeft || ++m_waitCount > 1) return;
-    m_waitText = text;
-    if (isRunning()) WaitingOverlay::GetInstance()->Begin(*this, text);
+    if (BeginLevel(text)) ++m_waitCount;
 }
 
 void SceneLayer::Loaded() {
     if (m_waitCount == 0) return;
-    if (--m_waitCount == 0 && isRunning()) WaitingOverlay::GetInstance()->End();
+    --m_waitCount;
+    EndLevel();
+}
+
+void SceneLayer::LoadedAll() {
+    if (m_waitCount == 0) return;
+    m_waitCount = 0;
+    EndLevel();
+}
+
+int SceneLayer::BeginOwnWait(const std::string& text) {
+    if (!BeginLevel(text)) return 0;
+    m_ownWaits.insert(++m_lastOwnWait);
+    return m_lastOwnWait;
+}
+
+void SceneLayer::EndOwnWait(int wait) {
+    if (m_ownWaits.erase(wait) > 0) EndLevel();
 }
 
 ISceneLayer& SceneLayer::DialogHost() {

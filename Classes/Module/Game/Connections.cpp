@@ -104,7 +104,7 @@ void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGI
         // Only the battle's information ends the wait for a battle, and a refused connection never brings it: the
         // wait would cover the alert and keep the player in the room for good.
         if (session->GetTag() == eSession_Battle) {
-            while (CurrentLayer() && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
+            if (CurrentLayer()) CurrentLayer()->LoadedAll();
         }
         return ShowAlert("OnSFPID_LOGIN_AWS err", "");
     }

@@ -92,6 +92,32 @@ TEST_F(Scenes, AWaitBlocksAtOnceShowsLaterAndNests) {
     EXPECT_TRUE(TakesTouches());
 }
 
+TEST_F(Scenes, AnOwnWaitEndsOnlyByItsOwnNumberOrWithItsScene) {
+    const int mine = layer->BeginOwnWait("mine");
+    layer->Loading("by hand");
+    layer->Loaded();
+    layer->Loaded();
+    layer->Loading("by hand");
+    layer->LoadedAll();
+    layer->EndOwnWait(mine + 1);
+    EXPECT_FALSE(TakesTouches());
+    Run(110);
+    EXPECT_TRUE(Shows("mine"));
+    layer->EndOwnWait(mine);
+    EXPECT_FALSE(Shows("mine"));
+    EXPECT_TRUE(TakesTouches());
+
+    // The numbers of a layer that has left end nothing on the next, whose own numbers may be the same.
+    const int left = layer->BeginOwnWait("left");
+    const engine::Ref<ISceneLayer> next = EnterScene("two");
+    EXPECT_EQ(layer->BeginOwnWait("gone"), 0);
+    const int nexts = next->BeginOwnWait("next");
+    for (const int wait : {mine, left, nexts}) layer->EndOwnWait(wait);
+    EXPECT_FALSE(TakesTouches());
+    next->EndOwnWait(nexts);
+    EXPECT_TRUE(TakesTouches());
+}
+
 TEST_F(Scenes, OnlyTheWaitOfTheLayerOnScreenBlocks) {
     layer->Loading("before");
     g_core->RegisterSceneEvent("one", tcore::eScene_Init, HANDLER(Scenes::StartWaiting));

@@ -11,7 +11,11 @@ namespace {
 
 constexpr Refusal kStepRefusals[] = {{25, "Liveness is not enough, you can't receive bonus"},
                                      {26, "The bonus of liveness has been collected, no repeated collection"}};
-constexpr LobbyRequest kCollectStep{47, "/tank/task/complete_active", "Obtaining mission bonus", kStepRefusals};
+constexpr LobbyRequest kCollectStep{.id = 47,
+                                    .path = "/tank/task/complete_active",
+                                    .waitingText = "Obtaining mission bonus",
+                                    .refusals = kStepRefusals,
+                                    .spends = WebRequest::Spends::Yes};
 
 constexpr int kFullLiveness = 100;
 constexpr float kGlowFadeSeconds = 1;

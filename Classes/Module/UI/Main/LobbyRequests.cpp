@@ -5,11 +5,14 @@
 namespace game {
 
 void LobbyResponder::Send(const LobbyRequest& request, std::initializer_list<Param> params, int subject) {
-    WebRequest post(request.id, request.path, this, subject);
+    WebRequest post(request.id, request.path, this, subject, request.spends);
     (void)post.Account();
     for (const auto& [key, value] : params) (void)post.Param(key, value);
-    if (request.waitingText) return post.Token().Send(request.waitingText);
-    post.Token().SendWithoutOverlay();
+    if (request.waitingText) {
+        post.Token().Send(request.waitingText);
+    } else {
+        post.Token().SendWithoutOverlay();
+    }
 }
 
 void LobbyResponder::Register(const LobbyRequest& request, ValueHandler onValue, std::function<void(int)> repeat) {

@@ -19,6 +19,8 @@ struct LobbyRequest {
     std::span<const Refusal> refusals = {};
     /// Otherwise a reply that arrives outside the lobby is dropped, and a failure there is not repeated.
     bool inAnyScene = false;
+    /// A request that hands out rewards, which goes one at a time.
+    WebRequest::Spends spends = WebRequest::Spends::No;
 };
 
 /// The refusals of a request that only reports a wrong token.

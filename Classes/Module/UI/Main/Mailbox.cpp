@@ -16,7 +16,8 @@ namespace {
 
 constexpr LobbyRequest kMailList{38, "/tank/mail/getmail", "Obtaining e-mail list"};
 constexpr LobbyRequest kMailCount{39, "/tank/mail/mailcount", "The e-mail is reading"};
-constexpr LobbyRequest kReadMail{40, "/tank/mail/readmail", "The e-mail is reading"};
+constexpr LobbyRequest kReadMail{
+    .id = 40, .path = "/tank/mail/readmail", .waitingText = "The e-mail is reading", .spends = WebRequest::Spends::Yes};
 
 struct Attachment {
     Reward reward;

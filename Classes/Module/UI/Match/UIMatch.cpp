@@ -37,6 +37,7 @@ bool UIMatch::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_MATCH_SELECT_TANK, HANDLER(UIMatch::on_match_select_tank));
     core->RegisterEvent(EVENT_MATCH_SELECT_PLAN, HANDLER(UIMatch::on_match_select_plan));
     core->RegisterEvent(EVENT_LEAVE_TEAM, HANDLER(UIMatch::on_leave_team));
+    core->RegisterEvent(EVENT_SESSION_DISCONNECTED, HANDLER(UIMatch::on_session_disconnected));
     core->RegisterEvent(EVENT_TANKS_BUY_TANK_SUCCESS, HANDLER(UIMatch::on_tanks_buy_tank_success));
     core->RegisterEvent(EVENT_TANKS_BUY_SKIN_SUCCESS, HANDLER(UIMatch::on_tanks_buy_skin_success));
     FollowGoldExchange(kScene);
@@ -84,7 +85,6 @@ void UIMatch::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 
 void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
     if (m_enterWaiting) layer->Loading("Matching");
-    m_matchRequested = false;
     ShowMoney();
     m_loadout.Show(layer->GetUIRoot(), m_type == expedition);
     m_members.Show(layer->GetUIRoot());
@@ -136,6 +136,7 @@ void UIMatch::on_btn_match() {
 }
 
 void UIMatch::RequestMatch() {
+    if (m_matchRequested) return;
     if (!m_members.AllReady()) return ShowNotice("Your team players haven't prepared well");
     const SelectedTankInfo& selected = g_gamedata->GetSelectedTankInfo();
     oCLIENT_MATCH_GAME_REQ request;
@@ -174,6 +175,10 @@ void UIMatch::on_leave_team(tcore::ICore* core, long long playerId) {
     if (playerId == m_leader) return core->ReplaceScene("main");
     TCHECK(playerId != g_gamedata->GetAccountInfo().account);
     m_members.Remove(playerId);
+}
+
+void UIMatch::on_session_disconnected(tcore::ICore*, ISession* session) {
+    if (session->GetTag() == eSession_Gate) m_matchRequested = false;
 }
 
 void UIMatch::on_tanks_buy_tank_success(tcore::ICore*, int tankId) {
@@ -226,10 +231,11 @@ void UIMatch::OnSERVER_MATCH_CANCEL_PUSH(tcore::ICore*, ISession*, const oSERVER
 void UIMatch::OnSERVER_MATCH_GAME_AWS(tcore::ICore* core, ISession*, const oSERVER_MATCH_GAME_AWS& answer) {
     core->KillTimer(this, kCountdownTimer);
     if (answer.code() != ERROR_NO_ERROR || answer.status() == fail) {
-        while (InScene(kScene) && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
+        if (InScene(kScene)) CurrentLayer()->LoadedAll();
         m_matchRequested = false;
         ShowAlert("Warning", "Match error");
     } else if (answer.status() == success) {
+        m_matchRequested = false;
         ConnectBattle(answer.match_id(), answer.ip(), answer.port());
     } else if (answer.status() == match && InScene(kScene) && !(IsLeader() && m_matchRequested)) {
         CurrentLayer()->Loading("Matching");

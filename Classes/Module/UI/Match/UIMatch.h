@@ -32,6 +32,7 @@ private:
     void on_match_select_tank(tcore::ICore* core, const SelectTankObj& choice);
     void on_match_select_plan(tcore::ICore* core);
     void on_leave_team(tcore::ICore* core, long long playerId);
+    void on_session_disconnected(tcore::ICore* core, ISession* session);
     void on_tanks_buy_tank_success(tcore::ICore* core, int tankId);
     void on_tanks_buy_skin_success(tcore::ICore* core, int skinId);
 
@@ -54,6 +55,8 @@ private:
     eMatchType m_type = single;
     eMemberStatus m_status = not_ready;
     bool m_enterWaiting = false;
+    /// From the match request until its last answer, or until the gate that would bring it is lost: a second one
+    /// would start a second match.
     bool m_matchRequested = false;
 
     engine::Ref<engine::Button> m_matchButton;

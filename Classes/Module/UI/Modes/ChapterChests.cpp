@@ -105,7 +105,11 @@ void ChapterChests::Show(int chapter) {
 }
 
 void ChapterChests::request_plot_get_chapter_reward(int chestId) {
-    WebRequest(kOpenChest, "/tank/task/get_plot_reward", this).Account().Token().Param("id", chestId).Send("");
+    WebRequest(kOpenChest, "/tank/task/get_plot_reward", this, 0, WebRequest::Spends::Yes)
+        .Account()
+        .Token()
+        .Param("id", chestId)
+        .Send("");
 }
 
 void ChapterChests::OnChestOpened(const Reply& reply) {

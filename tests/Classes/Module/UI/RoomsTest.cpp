@@ -154,6 +154,33 @@ TEST_F(Rooms, TheLeaderWaitsForHisTeamAndAMatchErrorFreesTheRoom) {
     EXPECT_FALSE(game::CurrentLayer()->IsLoading());
 }
 
+TEST_F(Rooms, TheLeaderAsksForOneMatchAtATime) {
+    const auto pressMatch = [this] {
+        oSERVER_MATCH_READY_PUSH isReady;
+        *isReady.mutable_info() = Member(kMateId);
+        isReady.mutable_info()->set_status(member_ready);
+        m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+        game::CurrentLayer()->LoadedAll();  // as an answer that ends the room's wait would
+        Tap("btn_match");
+        Run(100);
+        return m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ).size();
+    };
+    EnterMatchRoom(kOwnId);
+    EXPECT_EQ(pressMatch(), 1U);
+    EXPECT_EQ(pressMatch(), 0U);
+    EnterMatchRoom(kOwnId);
+    EXPECT_EQ(pressMatch(), 0U);
+
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_status(match);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    EXPECT_EQ(pressMatch(), 0U);
+    answer.set_status(fail);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    Tap("btn_yes");
+    EXPECT_EQ(pressMatch(), 1U);
+}
+
 TEST_F(Rooms, WhatComesAfterTheRoomsHaveGoneLeavesTheNextSceneFree) {
     EnterTeamRoom(kOwnId);
     EnterMatchRoom(kMateId);
