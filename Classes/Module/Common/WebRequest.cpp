@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The repeats of a failed request that still show its waiting overlay; the first try shows it too.
+constexpr int kRepeatsBehindTheOverlay = 2;
+
 void HideWaitingOverlay() {
     if (tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer()) layer->Loaded();
 }
@@ -26,6 +29,7 @@ void WebResponder::RegisterReply(int id, ReplyHandler onReply, std::function<voi
 
 void WebResponder::OnResponse(int id, const void* data, int length, const tcore::IContext& ticket) {
     HideWaitingOverlay();
+    m_failures.erase(id);
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (!context || route == m_routes.end() || !route->second.onReply) return;
@@ -37,6 +41,7 @@ void WebResponder::OnResponse(int id, const void* data, int length, const tcore:
 
 void WebResponder::OnError(int id, int, const tcore::IContext& ticket) {
     HideWaitingOverlay();
+    ++m_failures[id];
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (context && route != m_routes.end() && route->second.onError) route->second.onError(*context);
@@ -49,6 +54,11 @@ void WebResponder::ForgetEarlierAccounts() {
 long long WebResponder::Expect(long long context) {
     m_pending.emplace(m_nextTicket, Pending{.context = context, .login = std::nullopt});
     return m_nextTicket++;
+}
+
+bool WebResponder::MayWaitFor(int id) const {
+    const auto failures = m_failures.find(id);
+    return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
 
 void WebResponder::NameAccount(long long ticket) {
@@ -70,7 +80,8 @@ std::optional<long long> WebResponder::Claim(const tcore::IContext& ticket) {
 }
 
 WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context)
-    : m_responder(responder),
+    : m_id(id),
+      m_responder(responder),
       m_ticket(responder->Expect(context)),
       m_request(g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, m_ticket)) {}
 
@@ -93,8 +104,9 @@ WebRequest& WebRequest::Param(const char* key, long long value) {
 }
 
 void WebRequest::Send(const std::string& waitingText) {
+    const bool mayWait = m_responder->MayWaitFor(m_id);
     SendWithoutOverlay();
-    if (tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer()) layer->Loading(waitingText);
+    if (tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer(); layer && mayWait) layer->Loading(waitingText);
 }
 
 void WebRequest::SendWithoutOverlay() {

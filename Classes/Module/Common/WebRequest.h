@@ -53,6 +53,9 @@ private:
 
     /// The ticket that goes with the request in place of its context.
     long long Expect(long long context);
+    /// Whether a request of the id shows the waiting overlay: not once it has failed more than a few times in a row,
+    /// so that the player can leave while it is repeated.
+    bool MayWaitFor(int id) const;
     void NameAccount(long long ticket);
     static Login LoginNow();
     /// The request's context, or nothing when its answer is not wanted.
@@ -60,6 +63,8 @@ private:
 
     std::map<int, Route> m_routes;
     std::map<long long, Pending> m_pending;
+    /// Of each id whose last request got no answer, how many failed in a row.
+    std::map<int, int> m_failures;
     long long m_nextTicket = 0;
     static inline int s_switches = 0;
 };
@@ -87,6 +92,7 @@ public:
     void SendWithoutOverlay();
 
 private:
+    int m_id;
     WebResponder* m_responder;
     long long m_ticket;
     tcore::IHttpRequest* m_request;
