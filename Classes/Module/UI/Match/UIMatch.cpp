@@ -87,7 +87,12 @@ void UIMatch::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 }
 
 void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
-    if (m_enterWaiting) WaitForMatch("Matching");
+    // Only a player who is ready has nothing left to do but wait. One who is not, a leader who has not asked for the
+    // match above all, is the one the match waits for.
+    if (m_enterWaiting && IsReady()) {
+        layer->Loading("Matching");
+        WaitForMatch("");
+    }
     m_matchRequested = false;
     ShowMoney();
     m_loadout.Show(layer->GetUIRoot(), m_type == expedition);
