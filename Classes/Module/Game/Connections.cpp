@@ -109,6 +109,7 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     // to an address that nobody chose.
     if (session->GetTag() != eSession_Login) return;
     Wait("Network is connecting now");
+    BoundWait(kGateWaitTimer);
     if (push.code() == ERROR_NO_ERROR) {
         g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
     } else {

@@ -173,9 +173,12 @@ void UIMatch::RequestMatch() {
     request.set_tank_id(selected.tank_id);
     request.set_plan_id(m_loadout.Plan());
     request.set_skin_id(selected.skin_id);
-    m_matchRequested = SendAndWait("Matching", CLIENT_MATCH_GAME_REQ, request);
-    if (!m_matchRequested) return ShowNetworkWarning();
-    WaitForMatch("");
+    // The room bounds its own wait, which ends with the match's own refusal.
+    ISession* gate = g_connection->QuerySession(eSession_Gate);
+    if (!gate) return ShowNetworkWarning();
+    m_matchRequested = true;
+    WaitForMatch("Matching");
+    gate->SendProto(CLIENT_MATCH_GAME_REQ, request);
 }
 
 void UIMatch::SendReady(eReadyType type) {

@@ -236,6 +236,20 @@ TEST_F(Rooms, EachAnswerAboutTheMatchRenewsItsWaitAndAMatchThatNeverComesEndsIt)
     EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
 }
 
+TEST_F(Rooms, AGateThatNeverAnswersIsWaitedForHalfAMinute) {
+    EnterTeamRoom(kOwnId);
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+    Run(29'000);
+    EXPECT_TRUE(Waits());
+    Run(1500);
+    EXPECT_FALSE(Waits());
+    ASSERT_TRUE(Shows("Abnormal network, please check it"));
+    Tap("btn_yes");
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+}
+
 TEST_F(Rooms, WhatComesAfterTheRoomsHaveGoneLeavesTheNextSceneFree) {
     EnterTeamRoom(kOwnId);
     EnterMatchRoom(kMateId);
