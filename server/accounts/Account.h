@@ -134,9 +134,13 @@ struct Account {
 
     /// The pack of each order that is not paid yet.
     std::map<std::string, int> openOrders = {};
+    /// The answer that paid each order, given again to its receipt.
+    std::map<std::string, std::string> paidOrders = {};
     std::set<int> boughtPacks = {};
     /// The first day that the monthly card no longer covers.
     int monthlyCardEnd = 0;
+    /// How often each path below "/tank/" has changed the account: what was bought, granted or spent.
+    std::map<std::string, int> changes = {};
 
     void Did(Deed deed, int times = 1) {
         deeds[deed] += times;

@@ -49,7 +49,8 @@ void VisitMembers(Is<Account> auto& self, auto visit) {
     MEMBER(standing), MEMBER(allTime), MEMBER(season), MEMBER(endedSeasons), MEMBER(today), MEMBER(deeds);
     MEMBER(storyStars), MEMBER(openedChests), MEMBER(friends), MEMBER(friendRequests), MEMBER(mails);
     MEMBER(rookieGifts), MEMBER(lastRookieGiftAt), MEMBER(collectedActivityTasks), MEMBER(usedGiftCodes);
-    MEMBER(shareCode), MEMBER(sharePoints), MEMBER(openOrders), MEMBER(boughtPacks), MEMBER(monthlyCardEnd);
+    MEMBER(shareCode), MEMBER(sharePoints), MEMBER(openOrders), MEMBER(paidOrders), MEMBER(boughtPacks);
+    MEMBER(monthlyCardEnd), MEMBER(changes);
 }
 
 #undef MEMBER

@@ -68,6 +68,8 @@ public:
 private:
     void StartServer();
     void Pump();
+    /// Transfers under way that are held back on purpose: by the own server's faults, or by what stands between.
+    int HeldWork() const;
     void NoteTokens();
 
     test::TempDir m_temporary;
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<server::Server> m_server;
     std::optional<host::JavaStandIn> m_java;
     Driver m_driver;
+    std::function<int()> m_heldWork;
     std::set<std::string> m_tokens;
     /// As the settings hold it, so that it is opened only when it changes.
     std::string m_sealedLoginToken;
