@@ -7,6 +7,12 @@
 #include "Module/Interface/IGameData.h"
 
 namespace game {
+namespace {
+
+/// The repeats of a failed request that still show its waiting overlay; the first try shows it too.
+constexpr int kRepeatsBehindTheOverlay = 2;
+
+}  // namespace
 
 void WebResponder::RegisterReply(int id, ReplyHandler onReply, std::function<void(long long)> onError) {
     const bool added = m_routes.emplace(id, Route{std::move(onReply), std::move(onError)}).second;
@@ -18,6 +24,7 @@ void WebResponder::RegisterReply(int id, ReplyHandler onReply, std::function<voi
 }
 
 void WebResponder::OnResponse(int id, const void* data, int length, const tcore::IContext& ticket) {
+    m_failures.erase(id);
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (!context || route == m_routes.end() || !route->second.onReply) return;
@@ -28,6 +35,7 @@ void WebResponder::OnResponse(int id, const void* data, int length, const tcore:
 }
 
 void WebResponder::OnError(int id, int, const tcore::IContext& ticket) {
+    ++m_failures[id];
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (context && route != m_routes.end() && route->second.onError) route->second.onError(*context);
@@ -45,6 +53,16 @@ std::optional<long long> WebResponder::Expect(int id, long long context, bool sp
                                             .wait = 0,
                                             .spends = spends ? std::optional(id) : std::nullopt});
     return m_nextTicket++;
+}
+
+bool WebResponder::MayWaitFor(int id) const {
+    const auto failures = m_failures.find(id);
+    return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
+}
+
+bool WebResponder::MayWaitFor(int id) const {
+    const auto failures = m_failures.find(id);
+    return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
 
 void WebResponder::NameAccount(long long ticket) {
@@ -76,7 +94,7 @@ std::optional<long long> WebResponder::Claim(const tcore::IContext& ticket) {
 }
 
 WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context, Spends spends)
-    : m_responder(responder), m_ticket(responder->Expect(id, context, spends == Spends::Yes)) {
+    : m_id(id), m_responder(responder), m_ticket(responder->Expect(id, context, spends == Spends::Yes)) {
     if (m_ticket) {
         m_request =
             g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, *m_ticket);
@@ -102,8 +120,9 @@ WebRequest& WebRequest::Param(const char* key, long long value) {
 }
 
 bool WebRequest::Send(const std::string& waitingText) {
+    const bool mayWait = m_responder->MayWaitFor(m_id);
     if (!SendWithoutOverlay()) return false;
-    m_responder->Wait(*m_ticket, waitingText);
+    if (mayWait) m_responder->Wait(*m_ticket, waitingText);
     return true;
 }
 

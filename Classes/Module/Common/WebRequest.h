@@ -61,6 +61,9 @@ private:
     /// The ticket that goes with the request in place of its context. Nothing when the request spends and one of
     /// its id is out already.
     std::optional<long long> Expect(int id, long long context, bool spends);
+    /// Whether a request of the id shows the waiting overlay: not once it has failed more than a few times in a row,
+    /// so that the player can leave while it is repeated.
+    bool MayWaitFor(int id) const;
     void NameAccount(long long ticket);
     void Wait(long long ticket, const std::string& text);
     static Login LoginNow();
@@ -70,6 +73,8 @@ private:
     std::map<int, Route> m_routes;
     std::map<long long, Pending> m_pending;
     std::set<int> m_spendsOut;
+    /// Of each id whose last request got no answer, how many failed in a row.
+    std::map<int, int> m_failures;
     long long m_nextTicket = 0;
     static inline int s_switches = 0;
 };
@@ -103,6 +108,7 @@ public:
     bool SendWithoutOverlay();
 
 private:
+    int m_id;
     WebResponder* m_responder;
     std::optional<long long> m_ticket;
     tcore::IHttpRequest* m_request = nullptr;

@@ -96,6 +96,7 @@ void Game::EndBattle() {
 }
 
 void Game::CloseBattleConnection() {
+    g_core->KillTimer(this, kBattleWaitTimer);
     g_core->KillTimer(this, kBattleSyncTimer);
     g_core->KillTimer(this, kSlowBattleSyncTimer);
     if (ISession* session = g_connection->QuerySession(eSession_Battle)) session->Close();

@@ -249,28 +249,49 @@ protected:
     std::map<std::string, int> m_requests;
 };
 
-TEST_F(BootWithOddServer, AFileThatFailsIsFetchedAgainTenTimesASecond) {
+TEST_F(BootWithOddServer, AFileThatFailsIsFetchedAgainAfterAPauseThatGrows) {
     Serve("md5file.json", R"({"version": "7", "md5": {"/res/a/b c.txt": ")" + tlib::md5(std::string("whole")) + "\"}}");
     const std::string report = "Updating... 0%  :" + m_web.Origin() + "//7/res/a/b%20c.txt";
     Start();
     EXPECT_EQ(Status(), report + " download error, retry!!!!");
-    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(5), testing::Le(11)));
+    // At 0, 0.1, 0.2, 0.3, 0.5 and 0.9 s; the pauses double up to 5 s.
+    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(5), testing::Le(7)));
+    Run(9s);
+    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(8), testing::Le(9)));
 
     Serve("7/res/a/b c.txt", "corrupt");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(Status(), report + " md5 check error, retry!!!!");
     EXPECT_FALSE(fs::exists(m_data / "res"));
 
     m_folder.Write("data/res", "in the way");
     Serve("7/res/a/b c.txt", "whole");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(Status(), report + " cannot save, disk error!!!!");
     EXPECT_FALSE(fs::exists(m_data / "md5file.json"));
 
     fs::remove(m_data / "res");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(test::ReadFile(m_data / "res/a/b c.txt"), "whole");
     EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(BootWithOddServer, AFileNamedLikeAFolderHereEndsTheUpdateAtOnce) {
+    fs::create_directories(m_data / "res/a");
+    const auto manifest = [](const std::string& name) {
+        return R"({"version": "7", "md5": {")" + name + R"(": ")" + tlib::md5(std::string("x")) + "\"}}";
+    };
+    Serve("7/res", "x");
+    Serve("7/res/a", "x");
+    Serve("md5file.json", manifest("/res"));
+    Start();
+    EXPECT_EQ(AlertMessage(), "Check version error");
+    Serve("md5file.json", manifest("/res/a"));
+    Tap("btn_right", "Retry");
+    Run(5s);
+    EXPECT_EQ(AlertMessage(), "Check version error");
+    EXPECT_EQ(Requests("7/res") + Requests("7/res/a"), 0);
+    EXPECT_EQ(m_completions, 0);
 }
 
 TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {

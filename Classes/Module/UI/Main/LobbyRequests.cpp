@@ -21,8 +21,8 @@ void LobbyResponder::Register(const LobbyRequest& request, ValueHandler onValue,
         if (!reply.Succeeded()) return ShowRefusal("Note", request.refusals, reply);
         onValue(reply.Value());
     };
-    RegisterReply(request.id, onReply, [request, repeat = std::move(repeat)](long long subject) {
-        if (repeat && (request.inAnyScene || InLobby())) repeat(static_cast<int>(subject));
+    RegisterReply(request.id, onReply, [repeat = std::move(repeat)](long long subject) {
+        if (repeat) repeat(static_cast<int>(subject));
     });
 }
 

@@ -46,6 +46,11 @@ private:
     bool IsReady() const { return m_status == member_ready; }
     int SecondsLeft() const;
     void ShowMatchButton();
+    /// Shows the text, unless it is empty, and bounds the wait for the next answer about the match.
+    void WaitForMatch(const std::string& text);
+    void StopWaitingForMatch();
+    /// Ends every wait of the room, for an answer that refused the match or one that never came.
+    void ShowMatchError();
     void RequestMatch();
     void SendReady(eReadyType type);
 
@@ -58,6 +63,7 @@ private:
     /// From the match request until its last answer, or until the gate that would bring it is lost: a second one
     /// would start a second match.
     bool m_matchRequested = false;
+    bool m_waitingForMatch = false;
 
     engine::Ref<engine::Button> m_matchButton;
     MemberPanels m_members;

@@ -169,6 +169,22 @@ TEST_F(FriendScreens, ASearchIsRepeatedUntilItIsAnswered) {
     EXPECT_THAT(Column("txt_player_name"), SizeIs(3));
 }
 
+TEST_F(FriendScreens, ASearchThatKeepsFailingLetsThePlayerLeaveWhileItGoesOn) {
+    m_web->Fail(kSearch, 8);
+    Press("pnl_search_input");
+    engine::input().typeText("42");
+    // The overlay comes back with the first two repeats only.
+    Press("btn_search");
+    EXPECT_THAT(m_web->Posts(kSearch), SizeIs(testing::Lt(6)));
+    g_gamedata->GetAccountInfo().last_tank_id = 101;
+    g_gamedata->GetSelectedTankInfo() = {.tank_id = 101, .skin_id = 11};
+    Press("btn_back");
+    EXPECT_TRUE(game::InScene("main"));
+    // The search reads the screen's field, so that it ends with the screen.
+    Run(10'000);
+    EXPECT_THAT(m_web->Posts(kSearch), SizeIs(testing::Lt(9)));
+}
+
 TEST_F(FriendScreens, ADetailWithoutItsBlocksStillShowsThePlayerAskedFor) {
     m_web->Fail(kDetail);
     m_web->Answer(kDetail, "{}");

@@ -173,11 +173,14 @@ TEST_F(Lobby, RepliesThatComeLateOrInTheWrongShapeChangeNothing) {
     Settle();
     EXPECT_FALSE(Shows("code=ABC"));
 
-    m_web->Fail("/tank/sign/get_share_info");
+    // A failure is repeated there too, and after the first few repeats the overlay no longer covers that scene.
+    m_web->Fail("/tank/sign/get_share_info", 6);
     g_uimain->TransferActivityTaskType(eLobbyAction::Share);
     Settle();
-    EXPECT_THAT(m_web->Posts("/tank/sign/get_share_info"), SizeIs(2))
-        << "it would cover another scene with the overlay";
+    EXPECT_THAT(m_web->Posts("/tank/sign/get_share_info"), SizeIs(testing::Lt(7)));
+    ASSERT_TRUE(RunUntil([this] { return m_web->Posts("/tank/sign/get_share_info").size() == 8; }, 5000));
+    EXPECT_FALSE(g_core->GetCurrentSceneLayer()->IsLoading());
+    EXPECT_FALSE(Shows("code=ABC"));
 }
 
 // The rank list stands in front of the lobby's buttons: popped out its rows need the whole board, and popped in it must
