@@ -12,13 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/Paths.h"
@@ -34,6 +38,10 @@ constexpr const char* kChildVariable = "TANK_TEST_CHILD";
 /// How many cases run at once; 4 unless set.
 constexpr const char* kJobsVariable = "TANK_TEST_JOBS";
 constexpr int kDefaultJobs = 4;
+/// How long one case may take, in seconds; 900 unless set.
+constexpr const char* kLimitVariable = "TANK_TEST_CASE_SECONDS";
+constexpr std::chrono::seconds kDefaultCaseLimit{900};
+constexpr auto kBreath = std::chrono::milliseconds(10);
 
 /// The options that choose or order cases, or name one output file: the children get their own.
 bool ChoosesCases(const std::string& option) {
@@ -48,13 +56,26 @@ bool IsDisabled(const std::string& name) {
     return name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string::npos;
 }
 
-struct Child {
-    std::string name;
-    std::string outputPath;
-    Clock::time_point start;
-};
+/// The process groups of the children that run, so that an interrupted run ends them and whatever they started.
+constexpr std::size_t kMostChildren = 1024;
+std::array<std::atomic<pid_t>, kMostChildren> g_children{};
 
-/// Starts the program again with these arguments, its output going to `outputPath`.
+void EndChildren(int signal) {
+    for (const std::atomic<pid_t>& child : g_children) {
+        if (const pid_t id = child.load(); id > 0) kill(-id, SIGKILL);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void Note(pid_t id, pid_t replaced) {
+    for (std::atomic<pid_t>& child : g_children) {
+        pid_t expected = replaced;
+        if (child.compare_exchange_strong(expected, id)) return;
+    }
+}
+
+/// Starts the program again with these arguments, in a process group of its own, its output going to `outputPath`.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::string& outputPath) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -64,10 +85,17 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& output
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t id = 0;
-    const int failure = posix_spawn(&id, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    const int failure = posix_spawn(&id, "/proc/self/exe", &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    return failure ? 0 : id;
+    if (failure) return 0;
+    Note(id, 0);
+    return id;
 }
 
 /// The names of the cases that `--gtest_list_tests` gives with the program's own options.
@@ -80,7 +108,9 @@ std::vector<std::string> SelectedCases(const std::string& program, const std::ve
     const std::string listing = (folder.Path() / "cases").string();
     const pid_t id = Spawn(arguments, listing);
     int status = 0;
-    if (id == 0 || waitpid(id, &status, 0) != id || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bool listed = id != 0 && waitpid(id, &status, 0) == id && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    Note(0, id);
+    if (!listed) {
         std::fprintf(stderr, "could not list the cases:\n%s", test::ReadFile(listing).c_str());
         std::exit(1);
     }
@@ -107,70 +137,120 @@ int Jobs() {
     return std::max(jobs, 1);
 }
 
-/// Runs every case in a child, at most `Jobs()` at once, in the order given. The status of a whole run.
-int RunEachAlone(const std::string& program, const std::vector<std::string>& options,
-                 const std::vector<std::string>& cases) {
-    setenv(kChildVariable, "1", true);
-    std::vector<std::string> common{program};
-    for (const std::string& option : options) {
-        if (!ChoosesCases(option)) common.push_back(option);
+std::chrono::seconds CaseLimit() {
+    const char* given = std::getenv(kLimitVariable);
+    const int seconds = given ? std::atoi(given) : 0;
+    return seconds > 0 ? std::chrono::seconds(seconds) : kDefaultCaseLimit;
+}
+
+long long MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+/// Runs every case in a child, at most `Jobs()` at once, in the order given, and tells how each ended.
+class Round {
+public:
+    Round(const std::string& program, const std::vector<std::string>& options) : m_arguments{program} {
+        for (const std::string& option : options) {
+            if (!ChoosesCases(option)) m_arguments.push_back(option);
+        }
     }
 
-    const test::TempDir outputs;
-    std::map<pid_t, Child> running;
-    std::vector<std::string> failed;
-    int passed = 0;
-    int skipped = 0;
-    const auto start = Clock::now();
-    std::size_t next = 0;
-    while (next < cases.size() || !running.empty()) {
-        while (next < cases.size() && static_cast<int>(running.size()) < Jobs()) {
-            Child child{.name = cases[next], .outputPath = (outputs.Path() / std::to_string(next)).string(),
-                        .start = Clock::now()};
-            ++next;
-            std::vector<std::string> arguments = common;
-            arguments.push_back("--gtest_filter=" + child.name);
-            const pid_t id = Spawn(arguments, child.outputPath);
-            if (id == 0) {
-                std::printf("[  FAILED  ] %s: could not be started\n", child.name.c_str());
-                failed.push_back(child.name);
-                continue;
+    /// False when a case failed.
+    bool Run(const std::vector<std::string>& cases) {
+        const auto start = Clock::now();
+        for (std::size_t next = 0; next < cases.size() || !m_running.empty();) {
+            const bool stopping = GTEST_FLAG_GET(fail_fast) && !m_failed.empty();
+            while (!stopping && next < cases.size() && static_cast<int>(m_running.size()) < Jobs()) {
+                Start(cases[next], next);
+                ++next;
             }
-            running.emplace(id, std::move(child));
+            if (stopping) next = cases.size();
+            if (!m_running.empty()) AwaitOne();
         }
-        if (running.empty()) continue;
+        Report(cases.size(), start);
+        return m_failed.empty();
+    }
 
+private:
+    struct Child {
+        std::string name;
+        std::string outputPath;
+        Clock::time_point start;
+        bool overdue = false;
+    };
+
+    void Start(const std::string& name, std::size_t index) {
+        Child child{
+            .name = name, .outputPath = (m_outputs.Path() / std::to_string(index)).string(), .start = Clock::now()};
+        std::vector<std::string> arguments = m_arguments;
+        arguments.push_back("--gtest_filter=" + name);
+        const pid_t id = Spawn(arguments, child.outputPath);
+        if (id == 0) {
+            std::printf("[  FAILED  ] %s: could not be started\n", name.c_str());
+            m_failed.push_back(name);
+            return;
+        }
+        m_running.emplace(id, std::move(child));
+    }
+
+    /// Waits until a child ends, ending those that outlive the limit.
+    void AwaitOne() {
         int status = 0;
-        const pid_t ended = wait(&status);
-        const auto found = running.find(ended);
-        if (found == running.end()) continue;
-        const Child& child = found->second;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - child.start).count();
+        pid_t ended = 0;
+        while ((ended = waitpid(-1, &status, WNOHANG)) == 0) {
+            for (auto& [id, child] : m_running) {
+                if (!child.overdue && Clock::now() - child.start > CaseLimit()) {
+                    child.overdue = true;
+                    kill(-id, SIGKILL);
+                }
+            }
+            std::this_thread::sleep_for(kBreath);
+        }
+        Note(0, ended);
+        const auto found = m_running.find(ended);
+        if (found == m_running.end()) return;
+        Tell(found->second, status);
+        m_running.erase(found);
+    }
+
+    void Tell(const Child& child, int status) {
         const std::string output = test::ReadFile(child.outputPath);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            const bool wasSkipped = output.find("[  SKIPPED ] 1 test") != std::string::npos;
-            (wasSkipped ? skipped : passed) += 1;
-            std::printf("[ %s ] %s (%lld ms)\n", wasSkipped ? "SKIPPED " : "      OK", child.name.c_str(),
-                        static_cast<long long>(ms));
+            const bool skipped = output.find("[  SKIPPED ] 1 test") != std::string::npos;
+            (skipped ? m_skipped : m_passed) += 1;
+            std::printf("[ %s ] %s (%lld ms)\n", skipped ? "SKIPPED " : "      OK", child.name.c_str(),
+                        MsSince(child.start));
         } else {
-            failed.push_back(child.name);
+            m_failed.push_back(child.name);
             std::printf("%s", output.c_str());
-            if (WIFSIGNALED(status)) std::printf("ended by signal %d\n", WTERMSIG(status));
-            std::printf("[  FAILED  ] %s (%lld ms)\n", child.name.c_str(), static_cast<long long>(ms));
+            if (child.overdue) {
+                std::printf("ended after %lld s, its limit\n", static_cast<long long>(CaseLimit().count()));
+            } else if (WIFSIGNALED(status)) {
+                std::printf("ended by signal %d\n", WTERMSIG(status));
+            }
+            std::printf("[  FAILED  ] %s (%lld ms)\n", child.name.c_str(), MsSince(child.start));
         }
         std::fflush(stdout);
-        running.erase(found);
     }
 
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
-    std::printf("[==========] %zu cases, each in a process of its own, %d at a time (%lld s)\n", cases.size(), Jobs(),
-                static_cast<long long>(seconds));
-    for (const std::string& name : failed) std::printf("[  FAILED  ] %s\n", name.c_str());
-    std::printf("%d passed, %zu failed", passed, failed.size());
-    if (skipped > 0) std::printf(", %d skipped", skipped);
-    std::printf("\n");
-    return failed.empty() ? 0 : 1;
-}
+    void Report(std::size_t cases, Clock::time_point start) const {
+        std::printf("[==========] %zu cases, each in a process of its own, %d at a time (%lld s)\n", cases, Jobs(),
+                    MsSince(start) / 1000);
+        for (const std::string& name : m_failed) std::printf("[  FAILED  ] %s\n", name.c_str());
+        std::printf("%d passed, %zu failed", m_passed, m_failed.size());
+        if (m_skipped > 0) std::printf(", %d skipped", m_skipped);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+    std::vector<std::string> m_arguments;
+    const test::TempDir m_outputs;
+    std::map<pid_t, Child> m_running;
+    std::vector<std::string> m_failed;
+    int m_passed = 0;
+    int m_skipped = 0;
+};
 
 }  // namespace
 
@@ -183,11 +263,18 @@ int main(int argc, char** argv) {
     if (!GTEST_FLAG_GET(also_run_disabled_tests)) std::erase_if(cases, IsDisabled);
     if (cases.size() <= 1) return RUN_ALL_TESTS();
 
-    if (GTEST_FLAG_GET(shuffle)) {
-        auto seed = static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
-        if (seed == 0) seed = static_cast<unsigned>(Clock::now().time_since_epoch().count() % 99'999 + 1);
-        std::printf("Note: cases are shuffled with the seed %u\n", seed);
-        std::shuffle(cases.begin(), cases.end(), std::mt19937(seed));
+    setenv(kChildVariable, "1", true);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, EndChildren);
+    auto seed = static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
+    if (seed == 0) seed = static_cast<unsigned>(Clock::now().time_since_epoch().count() % 99'999 + 1);
+    const int rounds = GTEST_FLAG_GET(repeat);
+    bool allPassed = true;
+    for (int round = 0; rounds < 0 || round < std::max(rounds, 1); ++round) {
+        if (GTEST_FLAG_GET(shuffle)) {
+            std::printf("Note: cases are shuffled with the seed %u\n", seed + round);
+            std::shuffle(cases.begin(), cases.end(), std::mt19937(seed + round));
+        }
+        allPassed = Round(argv[0], options).Run(cases) && allPassed;
     }
-    return RunEachAlone(argv[0], options, cases);
+    return allPassed ? 0 : 1;
 }
