@@ -99,7 +99,9 @@ IObject* CreatePlayer(long long id, const oObject& snapshot) {
     if (const oTankConfig* config = TankConfigOf(tank)) tank->SetAttrFloat(dc::player::radius, config->radius);
     tank->SetAttrFloat(dc::player::speed, tank->GetAttrFloat(dc::player::speed_base));
 
-    g_fsm->InitFsm(id, kStateStop);
+    // An object made again, as an expedition relive makes the host, keeps its machine with the callbacks that the
+    // other modules gave it; the relive then stops it.
+    if (isNew) g_fsm->InitFsm(id, kStateStop);
     CreateView(tank);
     EnterField(tank);
     if (Host()) ShowSide(tank);
