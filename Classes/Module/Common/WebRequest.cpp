@@ -60,11 +60,6 @@ bool WebResponder::MayWaitFor(int id) const {
     return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
 
-bool WebResponder::MayWaitFor(int id) const {
-    const auto failures = m_failures.find(id);
-    return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
-}
-
 void WebResponder::NameAccount(long long ticket) {
     if (const auto pending = m_pending.find(ticket); pending != m_pending.end()) pending->second.login = LoginNow();
 }
