@@ -285,11 +285,11 @@ TEST_F(BootWithOddServer, AFileNamedLikeAFolderHereEndsTheUpdateAtOnce) {
     Serve("7/res/a", "x");
     Serve("md5file.json", manifest("/res"));
     Start();
-    EXPECT_EQ(AlertMessage(), "Check version error");
+    EXPECT_EQ(AlertMessage(), "Update resource error");
     Serve("md5file.json", manifest("/res/a"));
     Tap("btn_right", "Retry");
     Run(5s);
-    EXPECT_EQ(AlertMessage(), "Check version error");
+    EXPECT_EQ(AlertMessage(), "Update resource error");
     EXPECT_EQ(Requests("7/res") + Requests("7/res/a"), 0);
     EXPECT_EQ(m_completions, 0);
 }
