@@ -35,11 +35,11 @@ void LeaveGame() {
 std::optional<VersionFile> ReadVersionFile(const std::string& text) {
     const auto root = game::JsonNode::Parse(text);
     const auto host = TextOrEmpty(root["host"]);
-    const auto storeUrl = TextOrEmpty(root["mainsite"]);
     const game::JsonNode servers = root["server"];
-    if (!root.IsObject() || !host || !storeUrl || (servers.Exists() && !servers.IsArray())) return std::nullopt;
+    if (!root.IsObject() || !host || (servers.Exists() && !servers.IsArray())) return std::nullopt;
 
-    VersionFile file{.host = *host, .servers = {}, .version = root["ver"].Text(), .storeUrl = *storeUrl};
+    VersionFile file{
+        .host = *host, .servers = {}, .version = root["ver"].Text(), .storeUrl = TextOrEmpty(root["mainsite"])};
     for (const game::JsonNode& entry : servers.Items()) {
         const auto server = ReadServer(entry);
         if (!server) return std::nullopt;
@@ -74,8 +74,11 @@ void CheckUpdate::OnReply(const engine::HttpResponse& response) {
 
     m_hostUrl = file->host;
     m_servers.insert(m_servers.end(), file->servers.begin(), file->servers.end());
-    if (!file->version) return ShowErrorAlert(m_parent, kVersionError, [this] { Request(); });
-    if (*file->version != m_version) return ShowStoreAlert(file->storeUrl);
+    // The store's address matters only when the versions differ.
+    if (!file->version || (*file->version != m_version && !file->storeUrl)) {
+        return ShowErrorAlert(m_parent, kVersionError, [this] { Request(); });
+    }
+    if (*file->version != m_version) return ShowStoreAlert(*file->storeUrl);
 
     m_parent = nullptr;
     if (m_onCurrent) m_onCurrent();

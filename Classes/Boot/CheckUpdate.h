@@ -23,8 +23,8 @@ struct oHostInfo {
 struct VersionFile {
     std::string host;
     std::vector<oHostInfo> servers;
-    std::optional<std::string> version;  ///< nothing when "ver" is missing or not a text
-    std::string storeUrl;
+    std::optional<std::string> version;   ///< nothing when "ver" is missing or not a text
+    std::optional<std::string> storeUrl;  ///< nothing when "mainsite" is not a text
 };
 
 /// Nothing when the text is broken: not an object, or with a member of the wrong type.

@@ -73,6 +73,9 @@ void Game::on_settlement_over(tcore::ICore*) {
 void Game::on_leave_war(tcore::ICore*) {
     EndBattle();
     RecoverBattle();
+    // A battle left before its settlement, as a story level that is quit, has nothing more to say, and no settlement
+    // would ever close its connection. A scene that makes way for the next battle leaves that battle's connection open.
+    if (!m_battleIsLoading) CloseBattleConnection();
 }
 
 void Game::OnObjectDestory(tcore::ICore*, IObject* object) {

@@ -297,8 +297,9 @@ TEST_F(BootWithOddServer, AFileNamedLikeAFolderHereEndsTheUpdateAtOnce) {
 TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
     Serve("version.json", "");
     Start();
-    for (const char* text : {"{", "[]", "{}", R"({"ver": 1})", R"({"ver": "0", "host": {}})",
-                             R"({"ver": "0", "server": [1]})", R"({"ver": "0", "server": [{"port": []}]})"}) {
+    for (const char* text :
+         {"{", "[]", "{}", R"({"ver": 1})", R"({"ver": "0", "host": {}})", R"({"ver": "0", "mainsite": 7})",
+          R"({"ver": "0", "server": [1]})", R"({"ver": "0", "server": [{"port": []}]})"}) {
         Serve("version.json", text);
         Tap("btn_right", "Retry");
         ASSERT_EQ(AlertMessage(), "Check version error") << text;
@@ -308,7 +309,10 @@ TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
     Tap("btn_right", "Retry");
     EXPECT_EQ(AlertMessage(), "Check version error");
     EXPECT_EQ(CheckUpdate::getInstance()->getHostUrl(), "http://early/");
-    Serve("version.json", m_goodVersion);
+    // The store's address is not needed when the versions match.
+    std::string goodVersion = m_goodVersion;
+    goodVersion.insert(1, R"("mainsite": [], )");
+    Serve("version.json", goodVersion);
     Tap("btn_right", "Retry");
     for (const char* text :
          {"", "[]", R"({"md5": []})", R"({"version": {}})", R"({"md5": {"/a": 1}})", R"({"md5": {"/../a": "1"}})",

@@ -136,7 +136,7 @@ TEST_F(BattleEndTest, ABattleThatIsLeftLeavesNoObjectsAndNoNodes) {
     EXPECT_EQ(nodes[1], nodes[0]);
 }
 
-TEST_F(BattleEndTest, ALeftBattleKeepsItsConnectionWhichIsNotOpenedAgainOnceLost) {
+TEST_F(BattleEndTest, ALeftBattleEndsItsConnectionAndClockButAResumedOneKeepsThem) {
     const auto syncs = [this] {
         Run(1100);
         return m_server.TakeAll<oCFPID_TICK_SYNC_REQ>(CFPID_TICK_SYNC_REQ);
@@ -149,11 +149,9 @@ TEST_F(BattleEndTest, ALeftBattleKeepsItsConnectionWhichIsNotOpenedAgainOnceLost
     EXPECT_THAT(syncs(), testing::Not(IsEmpty()));
 
     Leave();
-    EXPECT_FALSE(m_server.ClosedByGame());
-    EXPECT_THAT(syncs(), testing::Not(IsEmpty())) << "the clock runs for as long as the connection";
-    m_server.Disconnect();
-    Run(500);
+    EXPECT_TRUE(m_server.ClosedByGame());
     EXPECT_FALSE(g_connection->QuerySession(eSession_Battle));
+    EXPECT_THAT(syncs(), IsEmpty());
 }
 
 TEST_F(BattleEndTest, ABattleThatIsAlreadyOverLeadsToTheLobby) {
