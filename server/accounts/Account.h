@@ -59,6 +59,13 @@ struct Mail {
     Rewards attachment = {};
 };
 
+struct PaidOrder {
+    /// The digest of the session token that it was paid in.
+    std::string session = {};
+    /// As JSON text.
+    std::string answer = {};
+};
+
 /// What begins anew each day.
 struct Daily {
     int day = 0;
@@ -134,8 +141,8 @@ struct Account {
 
     /// The pack of each order that is not paid yet.
     std::map<std::string, int> openOrders = {};
-    /// The answer that paid each order, given again to its receipt.
-    std::map<std::string, std::string> paidOrders = {};
+    /// How each order was paid, for its receipt posted again.
+    std::map<std::string, PaidOrder> paidOrders = {};
     std::set<int> boughtPacks = {};
     /// The first day that the monthly card no longer covers.
     int monthlyCardEnd = 0;

@@ -31,6 +31,10 @@ void VisitMembers(Is<Mail> auto& self, auto visit) {
     MEMBER(id), MEMBER(sentAt), MEMBER(title), MEMBER(summary), MEMBER(text), MEMBER(attachment);
 }
 
+void VisitMembers(Is<PaidOrder> auto& self, auto visit) {
+    MEMBER(session), MEMBER(answer);
+}
+
 void VisitMembers(Is<Daily> auto& self, auto visit) {
     MEMBER(day), MEMBER(deeds), MEMBER(collectedTasks), MEMBER(collectedSteps), MEMBER(signedIn), MEMBER(linkVisits);
     MEMBER(expeditionProgress), MEMBER(damagedTanks);

@@ -72,13 +72,15 @@ Json::Value CreateOrder(const Call& call, Account& account) {
         {{"order_id", order}, {"product_id", Decimal(pack.id)}, {"price", pack.cents}, {"diamond", pack.diamonds}});
 }
 
-/// Closes the order that the receipt names, so that it pays once. Posted again, the receipt gets the same answer and
-/// nothing more, for the first answer may have been lost on its way.
+/// Closes the order that the receipt names, so that it pays once. Posted again in the session that it was paid in, the
+/// receipt gets the same answer and nothing more, for the first may have been lost on its way; in a later session it is
+/// refused, as a login has told the game what the account holds since.
 Json::Value RedeemReceipt(const Call& call, Account& account) {
     const Json::Value receipt = ParseJson(call.Text("receipt"));
     Require(receipt.isObject() && receipt["order_id"].isString(), Refusal::BadRequest);
     if (const auto paid = account.paidOrders.find(receipt["order_id"].asString()); paid != account.paidOrders.end()) {
-        return ParseJson(paid->second);
+        Require(paid->second.session == account.sessionToken, Refusal::NoSuchOrder);
+        return ParseJson(paid->second.answer);
     }
     const auto order = account.openOrders.extract(receipt["order_id"].asString());
     Require(order && receipt["product_id"] == Decimal(order.mapped()), Refusal::NoSuchOrder);
@@ -96,7 +98,7 @@ Json::Value RedeemReceipt(const Call& call, Account& account) {
     }
     Json::Value payments;
     payments.append(payment);
-    account.paidOrders[order.key()] = JsonText(payments);
+    account.paidOrders[order.key()] = {.session = account.sessionToken, .answer = JsonText(payments)};
     return payments;
 }
 

@@ -57,6 +57,8 @@ public:
     void StopServer();
     /// And comes back on the same update port, with the same accounts.
     void RestartServer();
+    /// What stands in for the Java side.
+    host::JavaStandIn& Platform() { return *m_java; }
     /// Where the game keeps its files, and its server in "server/".
     const std::filesystem::path& DataFolder() const { return m_data; }
     /// One line for each check of the game that has failed so far.

@@ -227,6 +227,7 @@ TEST_F(WebApi, AReceiptPaysOnceEvenWhenSentManyTimesAtOnce) {
     for (auto& reply : replies | std::views::drop(1)) EXPECT_EQ(reply.get(), first) << "each is told what it paid";
     EXPECT_EQ(Money().second, diamonds + 120);
     EXPECT_EQ(Changes("pay_server/order_reward"), 1);
+    EXPECT_EQ(m_ann.Code("pay_server/order_reward", receipt), 43) << "the login has told what was paid";
     EXPECT_EQ(m_ann.Value("activity/get_first_recharge")["first"], false);
     EXPECT_THAT(Column(m_ann.Value("pay_server/order_reward", PayFor("2"))[0]["reward"], "amount"), ElementsAre("60"));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Module/Common/Analytics.h"
+#include "Module/Common/Receipts.h"
 #include "Module/Interface/IActivity.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IConnection.h"
@@ -110,9 +111,9 @@ void TrackAccount() {
 }
 
 /// A purchase whose rewards never came.
-void ResendReceipt() {
-    const std::string receipt = engine::settings().text(kReceiptSetting);
-    if (!receipt.empty()) g_uistore->IAPSuccessResponse(receipt.c_str());
+/// The store posts only those of the account logged in, and none that is on its way.
+void ResendReceipts() {
+    for (const receipts::Receipt& receipt : receipts::Waiting()) g_uistore->IAPSuccessResponse(receipt.text.c_str());
 }
 
 void RejoinBattle(const oSERVER_CREATE_TEAM_AWS& answer) {
@@ -202,7 +203,10 @@ void UIMain::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
     m_tipDots.request_all_tip_dot();
     if (!g_gamedata->GetAccountInfo().flags.first_charge_queued) request_first_charge(core);
     g_activity->request_activity_red_point();
-    ResendReceipt();
+    ResendReceipts();
+    // A reward page that was left unclosed has let go of its list; the rest of the queue is shown now.
+    m_handingOutStoreReward = false;
+    showstorereward();
 }
 
 void UIMain::on_scene_exit(tcore::ICore*, tcore::ISceneLayer*) {
@@ -265,9 +269,13 @@ void UIMain::showstorereward() {
     const std::vector<JsonNode> waiting = g_uistore->getStoreReward();
     if (InScene("store")) g_uistore->updateMoney();
     ShowMoneyIn(kLobbyScene);
-    if (waiting.empty()) return;
+    // One list at a time, for an answer may come while one is on show. A list leaves the queue as it is applied, so
+    // that it cannot be applied twice, even by a page that is never closed.
+    if (waiting.empty() || m_handingOutStoreReward) return;
+    m_handingOutStoreReward = true;
+    g_uistore->delFirstStoreReward();
     HandOutRewards(waiting.front(), [this] {
-        g_uistore->delFirstStoreReward();
+        m_handingOutStoreReward = false;
         showstorereward();
     });
 }
