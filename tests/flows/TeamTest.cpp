@@ -3,7 +3,9 @@
 #include "API/ICore.h"
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IChat.h"
+#include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Scenes.h"
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
 #include "engine/io/Settings.h"
@@ -124,6 +126,73 @@ void PlayMember(const Line& other) {
 
 TEST(TeamFlow, TwoGamesFormATeamChatSpeakAndMeetInOneBattle) {
     test::PlayTwoGames(PlayLeader, PlayMember);
+}
+
+/// Forms a team of the two, and leads it into the match room.
+long long LeadIntoTheMatchRoom(drive::Driver& player, const Line& other) {
+    const long long mate = SwapIds(other);
+    player.Tap("btn_team_war");
+    player.Scene("invite");
+    g_core->PushEvent(EVENT_INVITE_FRIEND, mate);
+    other.Meet(player);
+    engine::settings().setFlag("guide_team", true);
+    player.Tap("btn_match");
+    player.Scene("match");
+    other.Meet(player);
+    return mate;
+}
+
+void LeadWhileTheMemberRejoins(const Line& other) {
+    drive::GameRun run({.server = {.preset = server::Preset::Veteran}});
+    drive::Driver& player = run.Player();
+    player.Limit(60s);
+    drive::LogIn(player, "Ironside");
+    other.Say(run.Server().UpdateUrl());
+    other.Meet(player);
+    const long long mate = LeadIntoTheMatchRoom(player, other);
+
+    // The server, and with it the match, stands still while the member waits for an answer in vain.
+    other.Meet(player);
+    other.Hear();
+    player.Until("the member to be ready", [] { return drive::FindInSight("lsv_players/pnl_player/img_ready"); });
+    player.Tap("btn_match");
+    MeetInBattle(player, other, mate);
+    EXPECT_THAT(run.FailedChecks(), IsEmpty());
+}
+
+void RejoinAfterTheGateIsLost(const Line& other) {
+    drive::GameRun run({.width = 640, .height = 360, .updateUrl = other.Hear()});
+    drive::Driver& player = run.Player();
+    player.Limit(60s);
+    drive::LogIn(player, "Marlin");
+    other.Meet(player);
+    const long long leader = SwapIds(other);
+    player.Tap("btn_yes");
+    player.Scene("invite");
+    other.Meet(player);
+    player.Scene("match");
+    other.Meet(player);
+
+    // Losing the gate leads to the lobby; the team keeps him, and makes him ready.
+    g_connection->QuerySession(eSession_Gate)->Close();
+    player.Scene("main");
+    player.Tap("btn_team_war");
+    player.Until("the match room", [] { return game::InScene("match"); });
+    ASSERT_TRUE(game::CurrentLayer()->IsLoading());
+    other.Meet(player);
+
+    player.Wait(31s);
+    player.See("Match error");
+    ASSERT_FALSE(game::CurrentLayer()->IsLoading());
+    player.Tap("btn_yes");
+    player.See("The preparation is canceled");
+    other.Say("here");
+    MeetInBattle(player, other, leader);
+    EXPECT_THAT(run.FailedChecks(), IsEmpty());
+}
+
+TEST(TeamFlow, AMemberWhoLostHisGateRejoinsTheMatchRoomAndIsNotKeptWaiting) {
+    test::PlayTwoGames(LeadWhileTheMemberRejoins, RejoinAfterTheGateIsLost);
 }
 
 }  // namespace

@@ -236,6 +236,32 @@ TEST_F(Rooms, EachAnswerAboutTheMatchRenewsItsWaitAndAMatchThatNeverComesEndsIt)
     EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
 }
 
+TEST_F(Rooms, ABattleThatCannotBeReachedIsWaitedForHalfAMinute) {
+    EnterMatchRoom(kOwnId);
+    oSERVER_MATCH_READY_PUSH isReady;
+    *isReady.mutable_info() = Member(kMateId);
+    isReady.mutable_info()->set_status(member_ready);
+    m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+    Tap("btn_match");
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_code(ERROR_NO_ERROR);
+    answer.set_status(success);
+    answer.set_match_id(3);
+    answer.set_ip("127.0.0.1");
+    answer.set_port(1);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+
+    Run(29'000);
+    EXPECT_TRUE(Waits());
+    Run(1500);
+    EXPECT_FALSE(Waits());
+    ASSERT_TRUE(Shows("Abnormal network, please check it"));
+    EXPECT_FALSE(Shows("Match error"));
+    Tap("btn_yes");
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+}
+
 TEST_F(Rooms, AGateThatNeverAnswersIsWaitedForHalfAMinute) {
     EnterTeamRoom(kOwnId);
     Tap("btn_back");
