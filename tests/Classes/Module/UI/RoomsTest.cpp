@@ -80,6 +80,26 @@ protected:
 
     static bool Waits() { return game::CurrentLayer()->IsLoading(); }
 
+    /// As the leader of a team whose mate is ready.
+    void AskForTheMatch() {
+        EnterMatchRoom(kOwnId);
+        oSERVER_MATCH_READY_PUSH isReady;
+        *isReady.mutable_info() = Member(kMateId);
+        isReady.mutable_info()->set_status(member_ready);
+        m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+        Tap("btn_match");
+    }
+
+    /// The wait that has just begun ends half a minute later, with the text.
+    void ExpectTheWaitToEndWith(const char* text) {
+        Run(29'000);
+        EXPECT_TRUE(Waits());
+        Run(1500);
+        EXPECT_FALSE(Waits());
+        ASSERT_TRUE(Shows(text));
+        Tap("btn_yes");
+    }
+
     void Say(int code, const std::string& words) {
         oSFPID_CHAT_AWS message;
         message.set_code(code);
@@ -220,12 +240,7 @@ TEST_F(Rooms, ARejoinedRoomWaitsOnlyWhenThePlayerIsReadyAndNotForEver) {
         }
         // The answer that nobody sends is waited for half a minute; then the room can be used.
         EXPECT_TRUE(Waits());
-        Run(29'000);
-        EXPECT_TRUE(Waits());
-        Run(1500);
-        EXPECT_FALSE(Waits());
-        ASSERT_TRUE(Shows("Match error"));
-        Tap("btn_yes");
+        ExpectTheWaitToEndWith("Match error");
         Tap("btn_match");
         if (rejoined.leader == kOwnId) {
             EXPECT_THAT(m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ), SizeIs(1));
@@ -236,12 +251,7 @@ TEST_F(Rooms, ARejoinedRoomWaitsOnlyWhenThePlayerIsReadyAndNotForEver) {
 }
 
 TEST_F(Rooms, EachAnswerAboutTheMatchRenewsItsWaitAndAMatchThatNeverComesEndsIt) {
-    EnterMatchRoom(kOwnId);
-    oSERVER_MATCH_READY_PUSH isReady;
-    *isReady.mutable_info() = Member(kMateId);
-    isReady.mutable_info()->set_status(member_ready);
-    m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
-    Tap("btn_match");
+    AskForTheMatch();
     ASSERT_TRUE(Waits());
 
     oSERVER_MATCH_GAME_AWS answer;
@@ -253,12 +263,22 @@ TEST_F(Rooms, EachAnswerAboutTheMatchRenewsItsWaitAndAMatchThatNeverComesEndsIt)
         Frame();
         EXPECT_TRUE(Waits());
     }
-    Run(20'000);
-    EXPECT_TRUE(Waits());
-    Run(11'000);
-    EXPECT_FALSE(Waits());
-    ASSERT_TRUE(Shows("Match error"));
-    Tap("btn_yes");
+    ExpectTheWaitToEndWith("Match error");
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+}
+
+TEST_F(Rooms, ABattleThatCannotBeReachedIsWaitedForHalfAMinute) {
+    AskForTheMatch();
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_code(ERROR_NO_ERROR);
+    answer.set_status(success);
+    answer.set_match_id(3);
+    answer.set_ip("127.0.0.1");
+    answer.set_port(1);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    ExpectTheWaitToEndWith("Abnormal network, please check it");
+    EXPECT_FALSE(Shows("Match error"));
     Tap("btn_back");
     EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
 }
@@ -267,12 +287,7 @@ TEST_F(Rooms, AGateThatNeverAnswersIsWaitedForHalfAMinute) {
     EnterTeamRoom(kOwnId);
     Tap("btn_back");
     EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
-    Run(29'000);
-    EXPECT_TRUE(Waits());
-    Run(1500);
-    EXPECT_FALSE(Waits());
-    ASSERT_TRUE(Shows("Abnormal network, please check it"));
-    Tap("btn_yes");
+    ExpectTheWaitToEndWith("Abnormal network, please check it");
     Tap("btn_back");
     EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
 }
