@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     void DecisionRedDotsActivity(int id);
 
     bool IsRed(int id) const { return m_red.contains(id); }
+    bool IsSeen(int id) const { return std::ranges::count(m_seen, id) > 0; }
     void ShowLobbyDot() const;
 
 private:

@@ -45,7 +45,8 @@ void FillCost(const engine::Node* row, std::string_view name, long long cost) {
 void CombinePage::Launch() {
     g_core->RegisterEvent(EVENT_CHIP_COMBINE_ONE, HANDLER(CombinePage::on_combine_one));
     g_core->RegisterEvent(EVENT_CHIP_COMBINE_ALL, HANDLER(CombinePage::on_combine_all));
-    RegisterReply(kCombine, HANDLER(CombinePage::OnCombined), [this](long long chipId) { RequestCombine(chipId); });
+    RegisterReply(kCombine, HANDLER(CombinePage::OnCombined),
+                  [this](long long chipId) { RequestCombine(chipId, m_times); });
 }
 
 void CombinePage::Open() {
@@ -103,17 +104,18 @@ void CombinePage::Combine(int chipId, int times) {
     const oChipConfig* chip = g_config->GetAllChipInfo().GetChip(chipId);
     if (!chip || FreeCount(chipId) < kChipsPerSet) return;
     if (g_gamedata->GetAccountInfo().gold < static_cast<long long>(times) * chip->merge_cost) return OfferGold(kTitle);
-    m_times = times;
-    RequestCombine(chipId);
+    RequestCombine(chipId, times);
 }
 
-void CombinePage::RequestCombine(long long chipId) {
-    WebRequest(kCombine, "/tank/chip/combinechip", this, chipId)
-        .Account()
-        .Param("chip_id", chipId)
-        .Param("count", m_times)
-        .Token()
-        .Send("Requesting for combing a chip");
+void CombinePage::RequestCombine(long long chipId, int times) {
+    const bool sent = WebRequest(kCombine, "/tank/chip/combinechip", this, chipId, WebRequest::Spends::Yes)
+                          .Account()
+                          .Param("chip_id", chipId)
+                          .Param("count", times)
+                          .Token()
+                          .Send("Requesting for combing a chip");
+    // The count of the one that is out stays for its repetition.
+    if (sent) m_times = times;
 }
 
 void CombinePage::OnCombined(const Reply& reply) {

@@ -24,7 +24,7 @@ private:
     void on_combine_one(tcore::ICore* core, int chipId);
     void on_combine_all(tcore::ICore* core, int chipId);
     void Combine(int chipId, int times);
-    void RequestCombine(long long chipId);
+    void RequestCombine(long long chipId, int times);
     void OnCombined(const Reply& reply);
 
     /// By chip id, how many no plan needs.

@@ -251,7 +251,7 @@ void UIChip::OnPlanSaved(const Reply& reply) {
 }
 
 void UIChip::RequestUnlockSlot(long long slot) {
-    WebRequest(kUnlockSlot, "/tank/chip/unlockslot", this, slot)
+    WebRequest(kUnlockSlot, "/tank/chip/unlockslot", this, slot, WebRequest::Spends::Yes)
         .Account()
         .Param("slot_id", slot)
         .Token()

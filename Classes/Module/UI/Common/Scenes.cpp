@@ -12,6 +12,10 @@ bool InScene(std::string_view name) {
     return CurrentLayer() && CurrentLayer()->GetSceneName() == name;
 }
 
+void EndEveryWait() {
+    if (CurrentLayer()) CurrentLayer()->LoadedAll();
+}
+
 void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
                    tcore::SceneHandler onExit) {
     if (onInit) g_core->RegisterSceneEvent(name, tcore::eScene_Init, std::move(onInit));

@@ -17,6 +17,9 @@ inline engine::Node* CurrentRoot() {
 
 bool InScene(std::string_view name);
 
+/// Hides the current scene's waiting overlay, however many waits it shows, for what none of them will ever get.
+void EndEveryWait();
+
 /// Registers the handlers of a scene's three phases; one that is empty is left out.
 void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
                    tcore::SceneHandler onExit = {});

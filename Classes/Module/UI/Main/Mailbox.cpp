@@ -16,7 +16,8 @@ namespace {
 
 constexpr LobbyRequest kMailList{38, "/tank/mail/getmail", "Obtaining e-mail list"};
 constexpr LobbyRequest kMailCount{39, "/tank/mail/mailcount", "The e-mail is reading"};
-constexpr LobbyRequest kReadMail{40, "/tank/mail/readmail", "The e-mail is reading"};
+constexpr LobbyRequest kReadMail{
+    .id = 40, .path = "/tank/mail/readmail", .waitingText = "The e-mail is reading", .spends = WebRequest::Spends::Yes};
 
 struct Attachment {
     Reward reward;
@@ -111,7 +112,6 @@ void Mailbox::Reload() {
     m_page = 1;
     m_loadedPages.clear();
     m_list->removeAllChildren();
-    SetVisible(m_panel, "pnl_mail_list/pnl_no_mail", false);
     request_mail_list();
 }
 
@@ -128,7 +128,7 @@ void Mailbox::OnMailList(const JsonNode& value) {
     const std::vector<JsonNode> items = value["mail"].Items();
     if (items.empty()) {
         m_page = std::max(1, m_page - 1);
-        return SetVisible(m_panel, "pnl_mail_list/pnl_no_mail", m_list->rowCount() == 0);
+        return;
     }
     const std::optional<int> page = value["page"].TextInt();
     if (!page || !m_loadedPages.insert(*page).second) return;
@@ -139,7 +139,6 @@ void Mailbox::OnMailList(const JsonNode& value) {
         const engine::Node* row = AddRow(m_list, Find(m_panel, "pnl_mail_list/pnl_mail_item"));
         SetText(row, "txt_item_title", mail->title);
         SetText(row, "txt_description", mail->description);
-        SetVisible(row, "img_attachment", !mail->attachment.empty());
         OnPress(row, "btn_check", [this, opened = *mail] { Read(opened); });
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Module/Interface/IConfig.h"
-#include "Module/Interface/IGameData.h"
 #include "Module/Interface/IUIDataCount.h"
 #include "Module/UI/Common/Money.h"
 #include "Module/UI/Common/Pictures.h"
@@ -88,10 +87,12 @@ engine::ListView* List() {
     return Find<engine::ListView>(Panel(), "lsv_friend_rank");
 }
 
+/// Only the first three places have a mark: their medal, standing in the corner of "pnl_index".
 void ShowPosition(const engine::Node* row, int position) {
-    engine::Node* index = Find(row, "pnl_index");
-    if (position < 1 || position > kMedals) return SetText(index, "txt_position", position);
-    AddPicture(index, tools::Format("ui/main/img_rank%d.png", position));
+    if (position < 1 || position > kMedals) return;
+    const auto medal = engine::make<engine::ImageView>(tools::Format("ui/main/img_rank%d.png", position));
+    medal->setAnchor({0, 0});
+    Find(row, "pnl_index")->addChild(medal);
 }
 
 void ShowFigure(const engine::Node* info, Ranking ranking, const RankedPlayer& ranked) {
@@ -105,23 +106,14 @@ void ShowFigure(const engine::Node* info, Ranking ranking, const RankedPlayer& r
         Find<engine::ImageView>(badge, "img_rank"), ranked.rankId, Find<engine::Text>(badge, "txt_rank"));
 }
 
-/// A row has a brief face and a full one; both show who the player is.
 void ShowPlayer(const engine::Node* row, const RankedPlayer& ranked) {
-    const bool knownTank =
-        TCHECK(g_config->GetAllRoleInfo().GetRole(ranked.tankId), "cant find role : %d", ranked.tankId);
-    for (const engine::Node* face : {Find(row, "pnl_brief"), Find(row, "pnl_info")}) {
-        SetText(face, "txt_name", ranked.name);
-        SetVisible(face, "img_own_row", ranked.account == g_gamedata->GetAccountInfo().account);
-        if (knownTank) ShowHeadIcon(Find(face, "pnl_img_head"), ranked.headUrl, ranked.tankId);
+    SetText(row, "pnl_info/txt_name", ranked.name);
+    if (TCHECK(g_config->GetAllRoleInfo().GetRole(ranked.tankId), "cant find role : %d", ranked.tankId)) {
+        ShowHeadIcon(Find(row, "pnl_info/pnl_img_head"), ranked.headUrl, ranked.tankId);
     }
     SetText(row, "pnl_info/txt_level", "Lv." + ranked.level);
     ShowHeadBoard(Find<engine::ImageView>(row, "pnl_info/img_rank_head_board"), ranked.headBoard);
     OnPress(row, "pnl_info/btn_check", [id = ranked.account] { g_core->PushEvent(EVENT_FRIEND_DISPLAY_DETAIL, id); });
-}
-
-void ShowFace(const engine::Node* row, bool full) {
-    SetVisible(row, "pnl_info", full);
-    SetVisible(row, "pnl_brief", !full);
 }
 
 }  // namespace
@@ -170,7 +162,7 @@ void RankListPanel::PopOut(bool out) {
     engine::ListView* list = List();
     const float boardWidth = Find(Panel(), out ? "pnl_up_board" : "pnl_butt_board")->size().width;
     list->setSize({boardWidth - 2 * list->position().x, list->size().height});
-    for (const auto& row : list->children()) ShowFace(row, out);
+    for (const auto& row : list->children()) SetVisible(row, "pnl_info", out);
 }
 
 void RankListPanel::TurnPage(engine::ListView::Edge edge) {
@@ -213,7 +205,7 @@ void RankListPanel::OnPage(Ranking ranking, const JsonNode& value) {
         ShowPosition(row, position);
         ShowPlayer(row, *ranked);
         ShowFigure(Find(row, "pnl_info"), ranking, *ranked);
-        ShowFace(row, m_poppedOut);
+        SetVisible(row, "pnl_info", m_poppedOut);
     }
 }
 

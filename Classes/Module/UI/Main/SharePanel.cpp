@@ -13,7 +13,10 @@ namespace {
 
 constexpr Refusal kConvertRefusals[] = {kTokenError, {45, "Insufficient conversion integral"}};
 constexpr LobbyRequest kShareInfo{69, "/tank/sign/get_share_info", "", kOnlyTokenError};
-constexpr LobbyRequest kConvertPoints{70, "/tank/sign/share_times_convert", "", kConvertRefusals};
+constexpr LobbyRequest kConvertPoints{.id = 70,
+                                      .path = "/tank/sign/share_times_convert",
+                                      .refusals = kConvertRefusals,
+                                      .spends = WebRequest::Spends::Yes};
 constexpr LobbyRequest kReportShare{.id = 72, .path = "/tank/sign/activity_share", .waitingText = nullptr};
 
 constexpr int kSharesPerDay = 20;

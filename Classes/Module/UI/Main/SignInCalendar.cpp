@@ -15,7 +15,11 @@ namespace {
 constexpr Refusal kSignRefusals[] = {{20, "Signed in today, no repeated signing in"},
                                      {21, "Finished all signing in of this month"}};
 constexpr LobbyRequest kSignList{48, "/tank/sign/getsigninfo", "Obtaining sign-in list", kOnlyTokenError};
-constexpr LobbyRequest kSignToday{49, "/tank/sign/player_sign", "Signing in now", kSignRefusals};
+constexpr LobbyRequest kSignToday{.id = 49,
+                                  .path = "/tank/sign/player_sign",
+                                  .waitingText = "Signing in now",
+                                  .refusals = kSignRefusals,
+                                  .spends = WebRequest::Spends::Yes};
 
 constexpr int kSignedToday = 1;
 constexpr float kTankIconScale = 0.8f;
@@ -49,7 +53,6 @@ void SignInCalendar::BuildDays() {
     const engine::Node* dayTemplate = Find(m_centre, "pnl_sign_item");
     for (const auto& [number, day] : g_config->GetAllSignInfo()) {
         const engine::Node* item = m_days.emplace_back(dayTemplate->clone());
-        SetText(item, "txt_day", number);
         SetText(item, "txt_des", day.desc);
         SetPicture(item, "img_sign", PicturePath(day.icon));
         if (GivesTankOrSkin(day)) Find(item, "img_sign")->setScale(kTankIconScale);

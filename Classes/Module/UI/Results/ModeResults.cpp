@@ -126,7 +126,9 @@ void ModeResults::ExpeditionwarSettlement(const oSERVER_GAME_SETTLEMENT& settlem
     const std::optional<int> won = result["win"].TextInt();
     if (!won || (*won != 0 && *won != 1)) return m_pages.ending.Play(Ending::Kind::End, GoTo("expedition"));
     if (won == 1) AdvanceExpedition();
-    m_pages.ending.Play(won == 1 ? Ending::Kind::Win : Ending::Kind::Lose, [result] { ApplyExpeditionResult(result); });
+    if (won == 1) return m_pages.ending.Play(Ending::Kind::Win, [result] { ApplyExpeditionResult(result); });
+    m_pages.ending.Play(
+        Ending::Kind::Lose, [result] { ApplyExpeditionResult(result); }, true);
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ void GoldExchange::Exchange(int lots) {
 }
 
 void GoldExchange::RequestExchange(long long lots) {
-    WebRequest(kExchange, "/tank/exchange/convert", this, lots)
+    WebRequest(kExchange, "/tank/exchange/convert", this, lots, WebRequest::Spends::Yes)
         .Account()
         .Param("count", lots)
         .Token()

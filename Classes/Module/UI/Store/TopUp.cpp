@@ -120,7 +120,7 @@ void TopUp::response_deal_charge_list(const Reply& reply) {
 }
 
 void TopUp::RequestOrder(int packId) {
-    WebRequest(kCreateOrder, "/tank/pay_server/create_order", this)
+    WebRequest(kCreateOrder, "/tank/pay_server/create_order", this, 0, WebRequest::Spends::Yes)
         .Account()
         .Token()
         .Param("product_id", packId)

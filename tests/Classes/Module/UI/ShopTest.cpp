@@ -243,6 +243,21 @@ TEST_F(Shop, OnlyARunningDiscountChangesAPrice) {
     EXPECT_EQ(Words("txt_discount"), "Discount 7 for a limited time");
 }
 
+// The tanks stand in lower rows than the packs, whose rows would otherwise overlap after that page.
+TEST_F(Shop, PacksStandInRowsOfTheirOwnHeight) {
+    std::string packs;
+    for (int id = 1; id <= 6; ++id) {
+        packs += tools::Format(R"(%s{"id": "%d", "name": "Pack", "url": "", "price": "0.99", "diamond": "60",
+                                  "first_add": "6", "type": "1", "is_first": 0})",
+                               packs.empty() ? "" : ",", id);
+    }
+    m_web->Answer("/tank/shop/get_recharge", "[" + packs + "]");
+    Visit("store", {"btn_tank", "btn_recharge"});
+    const auto& lines = FindShown("lsv_shop")->children();
+    ASSERT_GT(lines.size(), 1u);
+    for (const engine::Node* line : lines) EXPECT_GE(line->size().height, line->children().at(0)->size().height);
+}
+
 TEST_F(Shop, TheExactPriceIsEnoughAndLessOffersMore) {
     Account().gold = 1500;
     Visit("tanks", {"btn_next_tank", "btn_buy_tank"});
