@@ -49,14 +49,23 @@ bool ShowsWhatTheServerHolds(drive::GameRun& game) {
     return std::pair(shown.gold, shown.diamond) == std::pair(truth.gold, truth.diamonds);
 }
 
-/// Closes the reward pages as they come, until none comes; true when no receipt of the player waits and the game
-/// shows the money that the server holds.
-bool TakeRewards(Driver& player, drive::GameRun& game) {
-    for (int round = 0; round < kMostRewardRounds && player.Try(kRewardPage); ++round) {
-    }
+size_t WaitingOfThePlayer() {
     const long long me = g_gamedata->GetAccountInfo().account;
-    const auto mine = [me](const game::receipts::Receipt& receipt) { return receipt.account == me; };
-    return std::ranges::none_of(game::receipts::Waiting(), mine) && ShowsWhatTheServerHolds(game);
+    return std::ranges::count(game::receipts::Waiting(), me, &game::receipts::Receipt::account);
+}
+
+/// Closes the reward pages as they come, until none is up and `done` holds; false when it never does.
+bool TakeRewardsUntil(Driver& player, const std::function<bool()>& done) {
+    for (int round = 0; round < kMostRewardRounds; ++round) {
+        if (!FindInSight(kRewardPage) && done()) return true;
+        if (!player.Try(kRewardPage)) player.Wait(200ms);
+    }
+    return false;
+}
+
+/// Until no receipt of the player waits and the game shows the money that the server holds.
+bool TakeRewards(Driver& player, drive::GameRun& game) {
+    return TakeRewardsUntil(player, [&game] { return WaitingOfThePlayer() == 0 && ShowsWhatTheServerHolds(game); });
 }
 
 /// The lobby posts the player's waiting receipts each time it is entered.
@@ -121,7 +130,8 @@ protected:
         const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
         for (int part = 0; part < result.total_part_count(); ++part) {
             const testing::TestPartResult& failure = result.GetTestPartResult(part);
-            if (failure.failed()) std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(), failure.message());
+            if (failure.failed())
+                std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(), failure.message());
         }
     }
 
@@ -155,19 +165,22 @@ TEST_P(TwoReceipts, EachIsPaidOnceWhateverBecomesOfItsAnswer) {
         const std::vector<std::string> purchases = {Order(game, kHandful), Order(game, kPile)};
         // As restored purchases come: one after the other, before any answer. Each reaches the server before the
         // next, so that each meets its own fault.
-        for (const auto& [purchase, fault] : {std::pair(purchases[0], GetParam().first), {purchases[1], GetParam().second}}) {
+        for (const auto& [purchase, fault] :
+             {std::pair(purchases[0], GetParam().first), {purchases[1], GetParam().second}}) {
             if (fault) faults.Arrange(kRedeem, *fault);
             const int before = faults.Requests(kRedeem);
             game::native::PaySuccessed(purchase);
             player.Until("the receipt's post", [&] { return faults.Requests(kRedeem) > before; });
         }
-        // Time passes only once the answers that are not held have come.
-        player.Wait(1s);
         faults.Behave();
-        if (!TakeRewards(player, game)) {
-            EnterLobbyAgain(player);
-            EXPECT_TRUE(TakeRewards(player, game)) << "a receipt still waits, or the money is not the server's";
-        }
+        // Those that failed or whose answers were lost wait for the lobby to be entered again.
+        const auto lost = [](const std::optional<Fault>& fault) {
+            return fault == Fault::Failed || fault == Fault::Unanswered;
+        };
+        const size_t left = lost(GetParam().first) + lost(GetParam().second);
+        EXPECT_TRUE(TakeRewardsUntil(player, [&] { return WaitingOfThePlayer() == left && faults.Held() == 0; }));
+        if (left > 0) EnterLobbyAgain(player);
+        EXPECT_TRUE(TakeRewards(player, game)) << "a receipt still waits, or the money is not the server's";
         ExpectEachPaidOnce(game, g_gamedata->GetAccountInfo().account, purchases.size());
     });
 }
@@ -224,6 +237,7 @@ TEST_P(SwitchedAccounts, AReceiptIsPaidToItsOwnAccountWhenThatLogsInAgain) {
         EnterLobbyAgain(player);
         EXPECT_EQ(faults.Requests(kRedeem), posted) << "posted for another account";
         BuyOnTheTopUpPage(player, "btn_buyshop@3");
+        player.Until("the other's purchase paid", [&] { return !OnServer(game, other).paidOrders.empty(); });
         EXPECT_TRUE(TakeRewards(player, game));
         player.Tap("btn_back");
         drive::SettleLobby(player);
