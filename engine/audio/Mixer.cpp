@@ -61,7 +61,9 @@ std::shared_ptr<Sound> Mixer::decode(const std::string& path) {
         logBadFile(path, "is not a sound");
         return nullptr;
     }
-    return std::make_shared<Sound>(Sound{{samples, Mix_FreeChunk}, samples->alen * 1'000'000LL / kBytesPerSecond});
+    return std::make_shared<Sound>(Sound{{samples, Mix_FreeChunk},
+                                         samples->alen * 1'000'000LL / kBytesPerSecond,
+                                         HeldBytes(Holding::Sound, samples->alen)});
 }
 
 void Mixer::play(int channel, const Sound& sound, float volume, bool loop) {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/base/HeldBytes.h"
+
 struct Mix_Chunk;
 
 namespace engine {
@@ -12,6 +14,7 @@ namespace engine {
 struct Sound {
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> samples;
     long long microseconds;
+    HeldBytes held = {};
 };
 
 /// The audio device and its numbered channels. Where there is no device, it mixes into one that nobody hears.

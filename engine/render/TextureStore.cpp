@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include "engine/base/Immortal.h"
+#include "engine/io/Files.h"
 #include "engine/render/Device.h"
 #include "engine/render/PendingImage.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -85,6 +87,17 @@ Placement TextureStore::place(Texture& texture) {
     return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
 }
 
+void TextureStore::decodeSoon(Texture& texture) {
+    if (!knowsPixelsOf(texture)) {
+        auto bytes = files().read(texture.m_file);
+        if (!bytes) return;  // placing reports it
+        // Until they are decoded, the survey of the old pixels would tell of a file that may have changed since.
+        texture.m_survey = {};
+        texture.m_pending = std::make_shared<PendingImage>(std::move(*bytes), texture.m_file);
+    }
+    if (texture.m_pending && !std::exchange(texture.m_decodeAsked, true)) textures().decodeAside(texture.m_pending);
+}
+
 bool TextureStore::knowsPixelsOf(const Texture& texture) const {
     // A small picture may have a texture of its own as well, to repeat it, but is drawn from the atlas.
     const bool placed =
@@ -105,7 +118,7 @@ void TextureStore::releaseAll() {
 }
 
 std::size_t TextureStore::reclaimableBytes(const Texture& texture) {
-    const bool decoded = !texture.m_pixels.empty() || texture.m_pending;
+    const bool decoded = !texture.m_pixels.empty() || (texture.m_pending && texture.m_decodeAsked);
     const int copies = (texture.m_ownTexture != 0) + (!texture.m_file.empty() && decoded);
     return sizeof(Color) * texture.m_width * texture.m_height * copies;
 }
@@ -146,7 +159,7 @@ void TextureStore::trimIdleTextures() {
     m_idle.clear();
     for (Texture* texture : m_textures) {
         if (texture->m_pending && texture->m_pending->isReady()) pixelsOf(*texture);
-        decoding |= texture->m_pending != nullptr;
+        decoding |= texture->m_pending && texture->m_decodeAsked;
         // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
         const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
         if (inUse || reclaimableBytes(*texture) == 0) continue;
@@ -191,6 +204,7 @@ const Image& TextureStore::pixelsOf(Texture& texture) {
 void TextureStore::dropPixels(Texture& texture) {
     if (texture.m_file.empty()) return;
     texture.m_pixels = {};
+    texture.m_decodeAsked = false;
     if (texture.m_pending) std::exchange(texture.m_pending, nullptr)->giveUp();
 }
 

@@ -203,6 +203,7 @@ TEST_F(Lobby, MoreRewardsThanFitTheScreenAreScrolled) {
     EXPECT_GE(list->toWorld({}).x, 0);
     EXPECT_LE(list->toWorld({list->size().width, 0}).x, engine::windowSize().width);
     EXPECT_TRUE(list->clipsChildren());
+    EXPECT_LT(list->size().height, 2 * list->children().front()->size().height) << "one row high";
 }
 
 TEST_F(Lobby, AnEmptyMailboxKeepsItsPageNumber) {
