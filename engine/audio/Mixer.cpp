@@ -74,8 +74,8 @@ bool Mixer::stream(const std::string& path, float volume) {
     if (!bytes || !m_open) return false;
     if (!bytes->empty() && bytes->size() <= INT_MAX) {
         m_streamBytes = std::move(*bytes);
-        m_stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(m_streamBytes.data(), static_cast<int>(m_streamBytes.size())),
-                                  SDL_TRUE);
+        m_stream =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(m_streamBytes.data(), static_cast<int>(m_streamBytes.size())), SDL_TRUE);
     }
     if (!m_stream || Mix_PlayMusic(m_stream, -1) != 0) {
         stopStream();
