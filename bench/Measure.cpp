@@ -6,14 +6,32 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
+
+#include "engine/base/HeldBytes.h"
 
 namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 30;
+constexpr double kBytesPerMegabyte = 1 << 20;
 int timedFrames = kTimedFrames;
+
+/// The process's largest resident size that `NoteMemory` saw, and what pictures and sound held then.
+struct MemorySplit {
+    double residentMegabytes = 0;
+    double picturesMegabytes = 0;
+    double soundMegabytes = 0;
+} largestSeen;
+
+double ResidentMegabytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
 
 double Percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
@@ -22,7 +40,9 @@ double Percentile(std::vector<double> values, std::size_t percent) {
 
 [[noreturn]] void MeasureAndExit(const std::function<Run()>& measure, int output) {
     try {
-        const Run run = measure();
+        Run run = measure();
+        run.peakPicturesMegabytes = largestSeen.picturesMegabytes;
+        run.peakSoundMegabytes = largestSeen.soundMegabytes;
         if (write(output, &run, sizeof run) == sizeof run) _exit(EXIT_SUCCESS);
     } catch (const std::exception& error) {
         std::cerr << "tank-bench: " << error.what() << '\n';
@@ -34,6 +54,14 @@ double Percentile(std::vector<double> values, std::size_t percent) {
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void NoteMemory() {
+    const double resident = ResidentMegabytes();
+    if (resident <= largestSeen.residentMegabytes) return;
+    largestSeen = {resident,
+                   static_cast<double>(engine::HeldBytes::total(engine::Holding::Pictures)) / kBytesPerMegabyte,
+                   static_cast<double>(engine::HeldBytes::total(engine::Holding::Sound)) / kBytesPerMegabyte};
 }
 
 void SetTimedFrames(int count) {
@@ -52,6 +80,7 @@ Run TimeFrames(const std::function<FrameCost()>& drawFrame) {
         const FrameCost cost = drawFrame();
         whole.push_back(NowMs() - start);
         cpu.push_back(cost.cpuMs);
+        NoteMemory();
         run.drawCalls = std::max(run.drawCalls, cost.drawCalls);
     }
     run.frameMs = Percentile(whole, 50);

@@ -17,6 +17,10 @@ struct Run {
     double cpuMs = 0;   ///< the median of the main thread's time outside the graphics driver
     int drawCalls = 0;  ///< the most of any frame
     double peakMegabytes = 0;
+    /// What the engine held for pictures and sound when the process was at its largest, of those moments that
+    /// `NoteMemory` saw.
+    double peakPicturesMegabytes = 0;
+    double peakSoundMegabytes = 0;
 };
 
 /// What a scene knows of a frame that it has drawn to the end.
@@ -32,6 +36,9 @@ double NowMs();
 inline constexpr int kTimedFrames = 300;
 /// Fewer give rougher figures sooner.
 void SetTimedFrames(int count);
+
+/// Notes what the process holds now, for the split of its peak. `TimeFrames` calls it after every frame.
+void NoteMemory();
 
 /// Calls `drawFrame` to warm up, and then many times against the clock.
 Run TimeFrames(const std::function<FrameCost()>& drawFrame);

@@ -28,7 +28,10 @@ drive::RunOptions OptionsFor(ServerProcess& server, int hour, const std::filesys
             .updateUrl = server.UpdateUrl(),
             .serverKeepsGameTime = true,
             .later = std::chrono::hours(hour),
-            .pump = [&server] { server.TellTime(); }};
+            .pump = [&server] {
+                server.TellTime();
+                NoteMemory();
+            }};
 }
 
 /// Each run that starts in a new folder is a new player, who needs a name of his own.

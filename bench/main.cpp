@@ -69,6 +69,10 @@ void ReportGame(const bench::Run& floor) {
     Print("scene_switch", lobby.frameMs / floor.frameMs);
     Print("start", lobby.firstFrameMs / floor.firstFrameMs);
     Print("memory", battle.peakMegabytes / floor.peakMegabytes);
+    Print("memory_peak_mb", battle.peakMegabytes);
+    Print("memory_pictures_mb", battle.peakPicturesMegabytes);
+    Print("memory_sound_mb", battle.peakSoundMegabytes);
+    Print("memory_rest_mb", battle.peakMegabytes - battle.peakPicturesMegabytes - battle.peakSoundMegabytes);
 }
 
 void ReportServer(const bench::Run& /*floor*/) {

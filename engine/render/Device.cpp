@@ -126,6 +126,7 @@ unsigned Device::makeTexture(int width, int height, const Color* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     setWrap(GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    m_textureBytes[texture] = HeldBytes(Holding::Pictures, sizeof(Color) * width * height);
     return texture;
 }
 
@@ -151,11 +152,13 @@ void Device::deleteRetiredTextures() {
     // The software driver never gives back the memory of a texture deleted while drawing that reads it is under way.
     glFinish();
     glDeleteTextures(static_cast<GLsizei>(m_retiredTextures.size()), m_retiredTextures.data());
+    for (const unsigned texture : m_retiredTextures) m_textureBytes.erase(texture);
     m_retiredTextures.clear();
 }
 
 void Device::loseContext() {
     m_retiredTextures.clear();  // they have gone with it
+    m_textureBytes.clear();
     ++m_context;
 }
 

@@ -3,7 +3,10 @@
 #include <array>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/base/HeldBytes.h"
 
 #include "engine/render/Renderer.h"
 
@@ -73,6 +76,8 @@ private:
     int m_context = 0;
     /// Deleted, but perhaps still read by drawing that the driver has not finished.
     std::vector<unsigned> m_retiredTextures;
+    /// What the driver keeps of each texture.
+    std::unordered_map<unsigned, HeldBytes> m_textureBytes;
     Size m_designSize;
     Size m_frameSize;
     FrameStatistics m_statistics;

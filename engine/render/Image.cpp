@@ -173,14 +173,20 @@ Image::Image(int width, int height, Color fill) : m_width(width), m_height(heigh
     if (pixelCount() == 0) return;
     const bool clear = fill.r == 0 && fill.g == 0 && fill.b == 0 && fill.a == 0;
     m_pixels = Pixels(allocatePixels(pixelCount(), clear), std::free);
+    m_held = HeldBytes(Holding::Pictures, pixelCount() * sizeof(Color));
     if (!clear) std::fill_n(m_pixels.get(), pixelCount(), fill);
 }
 
-Image::Image(int width, int height, Pixels pixels) : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
+Image::Image(int width, int height, Pixels pixels)
+    : m_width(width),
+      m_height(height),
+      m_pixels(std::move(pixels)),
+      m_held(Holding::Pictures, pixelCount() * sizeof(Color)) {}
 
 Image::Image(const Image& other) : m_width(other.m_width), m_height(other.m_height) {
     if (other.empty()) return;
     m_pixels = Pixels(allocatePixels(pixelCount(), false), std::free);
+    m_held = HeldBytes(Holding::Pictures, pixelCount() * sizeof(Color));
     std::copy_n(other.m_pixels.get(), pixelCount(), m_pixels.get());
 }
 

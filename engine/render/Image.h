@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/HeldBytes.h"
 
 struct SDL_Surface;
 
@@ -75,6 +76,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     Pixels m_pixels{nullptr, [](void*) {}};
+    HeldBytes m_held;
 };
 
 }  // namespace engine

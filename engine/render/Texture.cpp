@@ -30,6 +30,10 @@ Texture::~Texture() {
     textureStore().forget(*this);
 }
 
+void Texture::decodeSoon() {
+    textureStore().decodeSoon(*this);
+}
+
 int Texture::liveCount() {
     return g_liveTextures;
 }

@@ -27,6 +27,9 @@ public:
     const std::string& file() const { return m_file; }
     /// What the pixels have shown of their alphas, once they have been seen.
     const PixelSurvey& survey() const { return m_survey; }
+    /// Has a worker thread decode pixels still to come, because the picture is about to be drawn: a node that shows
+    /// it calls this as it enters the running scene. Pixels that nobody asked for are decoded when first drawn.
+    void decodeSoon();
 
     /// How many textures exist.
     static int liveCount();
@@ -49,6 +52,8 @@ private:
     std::string m_file;
     Image m_pixels;
     std::shared_ptr<PendingImage> m_pending;
+    /// Whether a worker has been given `m_pending`.
+    bool m_decodeAsked = false;
     PixelSurvey m_survey;
     Slot m_slot;
     unsigned m_ownTexture = 0;

@@ -44,11 +44,14 @@ Texture* TextureCache::load(const std::string& file) {
         auto image = Image::decode(*bytes, file);
         return image ? (m_textures[file] = make<Texture>(std::move(*image), file)).get() : nullptr;
     }
-    // Its size is all that a caller needs at once: the pixels are decoded meanwhile, and waited for when first drawn.
+    // Its size is all that a caller needs at once: the pixels are decoded later, and waited for when first drawn.
     auto pending = std::make_shared<PendingImage>(std::move(*bytes), file);
-    if (!m_pictureWorkers) m_pictureWorkers = startWorkers(pictureThreads());
-    m_pictureWorkers->post([pending] { pending->decode(); });
     return m_textures[file] = make<Texture>(header->width, header->height, file, std::move(pending));
+}
+
+void TextureCache::decodeAside(std::shared_ptr<PendingImage> pending) {
+    if (!m_pictureWorkers) m_pictureWorkers = startWorkers(pictureThreads());
+    m_pictureWorkers->post([pending = std::move(pending)] { pending->decode(); });
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {

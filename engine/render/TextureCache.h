@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class PendingImage;
 class Workers;
 
 /// The textures by file name or by any other key. Main thread only.
@@ -18,11 +19,14 @@ public:
     ~TextureCache();
 
     /// The texture of a picture file found through the search paths. Null, after one line in the log, when the file
-    /// is missing or broken. A PNG is decoded on a worker thread meanwhile; one whose compressed rows turn out to be
+    /// is missing or broken. A PNG is decoded once it is about to be drawn (`Texture::decodeSoon`) or when it is
+    /// first drawn, so that pictures kept for later take no room until then; one whose compressed rows turn out to be
     /// broken draws as nothing, after its line in the log.
     Texture* load(const std::string& file);
     /// Decodes on a worker thread. `done` runs on the main thread, never inside this call, with null for a bad file.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done = {});
+    /// Has a worker thread decode the pixels, which whoever needs them first takes.
+    void decodeAside(std::shared_ptr<PendingImage> pending);
     /// Keeps an image under a key, in place of what was there.
     Texture* add(const std::string& key, Image image);
     /// Null when nothing is kept under the key or file name.

@@ -3,14 +3,18 @@
 #include <tuple>
 
 #include "engine/base/Immortal.h"
+#include "engine/io/Files.h"
 #include "engine/render/Device.h"
 #include "engine/render/PendingImage.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr std::size_t kPagesKept = 3;
+/// Half as high as wide, so that the last page, which is seldom full, holds less room that nothing uses.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr std::size_t kPagesKept = 6;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
 /// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
@@ -34,13 +38,13 @@ Image withBorder(const Image& image) {
 std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        const bool fits = shelf.height >= height && shelf.used + width <= kPageWidth;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const bool wasteful = !best || best->height > rounded * 3 / 2;
-    if (wasteful && top + rounded <= kPageSide) best = &shelves.emplace_back(Shelf{top, rounded});
+    if (wasteful && top + rounded <= kPageHeight) best = &shelves.emplace_back(Shelf{top, rounded});
     if (!best) return std::nullopt;
     return Vec2{std::exchange(best->used, best->used + width), best->top};
 }
@@ -75,14 +79,25 @@ void TextureStore::sceneReplaced() {
 bool TextureStore::packs(const Texture& texture) {
     const int width = texture.m_width;
     const int height = texture.m_height;
-    return width <= kLongestPackedSide && height <= kLongestPackedSide && width * height <= kLargestPackedArea;
+    return width <= kLongestPackedSide && height <= kPageHeight - 2 && width * height <= kLargestPackedArea;
 }
 
 Placement TextureStore::place(Texture& texture) {
     texture.m_lastUsedScene = m_scene;
     if (!packs(texture)) return {placeAlone(texture), {}, {1.f / texture.m_width, 1.f / texture.m_height}};
     if (texture.m_slot.atlasGeneration != m_atlasGeneration) packIntoAtlas(texture);
-    return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
+    return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageWidth, 1.f / kPageHeight}};
+}
+
+void TextureStore::decodeSoon(Texture& texture) {
+    if (!knowsPixelsOf(texture)) {
+        auto bytes = files().read(texture.m_file);
+        if (!bytes) return;  // placing reports it
+        // Until they are decoded, the survey of the old pixels would tell of a file that may have changed since.
+        texture.m_survey = {};
+        texture.m_pending = std::make_shared<PendingImage>(std::move(*bytes), texture.m_file);
+    }
+    if (texture.m_pending && !std::exchange(texture.m_decodeAsked, true)) textures().decodeAside(texture.m_pending);
 }
 
 bool TextureStore::knowsPixelsOf(const Texture& texture) const {
@@ -105,7 +120,7 @@ void TextureStore::releaseAll() {
 }
 
 std::size_t TextureStore::reclaimableBytes(const Texture& texture) {
-    const bool decoded = !texture.m_pixels.empty() || texture.m_pending;
+    const bool decoded = !texture.m_pixels.empty() || (texture.m_pending && texture.m_decodeAsked);
     const int copies = (texture.m_ownTexture != 0) + (!texture.m_file.empty() && decoded);
     return sizeof(Color) * texture.m_width * texture.m_height * copies;
 }
@@ -114,11 +129,12 @@ void TextureStore::packIntoAtlas(Texture& texture) {
     const Image padded = withBorder(pixelsOf(texture));
     dropPixels(texture);
     for (std::size_t index = 0;; ++index) {
-        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageSide, kPageSide)});
+        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
         Page& page = m_pages[index];
         if (const auto corner = page.claim(padded.width(), padded.height())) {
             device().upload(page.handle, *corner, padded);
-            texture.m_slot = {page.handle, (*corner + Vec2{1, 1}) / kPageSide, m_atlasGeneration};
+            texture.m_slot = {page.handle, Vec2{(corner->x + 1) / kPageWidth, (corner->y + 1) / kPageHeight},
+                              m_atlasGeneration};
             return;
         }
     }
@@ -146,7 +162,7 @@ void TextureStore::trimIdleTextures() {
     m_idle.clear();
     for (Texture* texture : m_textures) {
         if (texture->m_pending && texture->m_pending->isReady()) pixelsOf(*texture);
-        decoding |= texture->m_pending != nullptr;
+        decoding |= texture->m_pending && texture->m_decodeAsked;
         // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
         const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
         if (inUse || reclaimableBytes(*texture) == 0) continue;
@@ -191,6 +207,7 @@ const Image& TextureStore::pixelsOf(Texture& texture) {
 void TextureStore::dropPixels(Texture& texture) {
     if (texture.m_file.empty()) return;
     texture.m_pixels = {};
+    texture.m_decodeAsked = false;
     if (texture.m_pending) std::exchange(texture.m_pending, nullptr)->giveUp();
 }
 

@@ -25,7 +25,7 @@ struct Placement {
 class TextureStore {
 public:
     /// What pictures that are not being drawn may keep in memory and in the driver, beside the atlas pages.
-    static constexpr std::size_t kIdleBytesKept = std::size_t{32} << 20;
+    static constexpr std::size_t kIdleBytesKept = std::size_t{2} << 20;
 
     void enrol(Texture& texture);
     void forget(Texture& texture);
@@ -35,6 +35,9 @@ public:
     /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What was neither drawn
     /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
     void sceneReplaced();
+    /// Has a worker decode the pixels that `place` would otherwise decode, or read from the file again, on the main
+    /// thread.
+    void decodeSoon(Texture& texture);
     Placement place(Texture& texture);
     /// False when placing the texture would read its pixels from the file again, which may have changed since its
     /// survey was made. (The survey of pixels not seen yet tells nothing.)

@@ -37,6 +37,10 @@ ParticleSystem::ParticleSystem(std::shared_ptr<const ParticleData> data, Ref<Tex
 
 ParticleSystem::~ParticleSystem() = default;
 
+void ParticleSystem::onEnter() {
+    m_texture->decodeSoon();
+}
+
 Ref<Node> ParticleSystem::copy() const {
     const Ref<ParticleSystem> particles = new ParticleSystem(*this);
     particles->m_particles.clear();

@@ -33,6 +33,7 @@ protected:
     ~ParticleSystem() override;
     /// Starts afresh, with particles of its own.
     Ref<Node> copy() const override;
+    void onEnter() override;
     void update(float seconds) override { advance(seconds); }
     void draw(Renderer& renderer, const DrawState& state) override;
 

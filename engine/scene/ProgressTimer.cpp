@@ -53,6 +53,7 @@ Ref<ProgressTimer> ProgressTimer::loadBar(const std::string& file) {
 }
 
 void ProgressTimer::setTexture(Texture* texture) {
+    if (texture && isRunning()) texture->decodeSoon();
     m_texture = texture;
     setSize(texture ? texture->size() : Size{});
 }
@@ -61,6 +62,10 @@ bool ProgressTimer::setPicture(const std::string& file) {
     Texture* const texture = textures().load(file);
     if (texture) setTexture(texture);
     return texture != nullptr;
+}
+
+void ProgressTimer::onEnter() {
+    if (m_texture) m_texture->decodeSoon();
 }
 
 void ProgressTimer::setPercent(float percent) {

@@ -42,6 +42,10 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, Ref<Texture> textur
 
 Skeleton::~Skeleton() = default;
 
+void Skeleton::onEnter() {
+    m_texture->decodeSoon();
+}
+
 Ref<Node> Skeleton::copy() const {
     const Ref<Skeleton> skeleton = new Skeleton(*this);
     skeleton->m_onCompleted = nullptr;

@@ -75,6 +75,7 @@ protected:
     ~Skeleton() override;
     /// Plays on from the same moment, without the completion handler, which speaks of the original.
     Ref<Node> copy() const override;
+    void onEnter() override;
     void update(float seconds) override { advance(seconds); }
     void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -19,6 +19,7 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 void Sprite::setTexture(Texture* texture, const Region& region) {
+    if (texture && isRunning()) texture->decodeSoon();
     m_texture = texture;
     m_region = region;
     setSize(region.size());
@@ -32,6 +33,10 @@ bool Sprite::setPicture(const std::string& file) {
 
 Ref<Node> Sprite::copy() const {
     return make<Sprite>(*this);
+}
+
+void Sprite::onEnter() {
+    if (m_texture) m_texture->decodeSoon();
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {

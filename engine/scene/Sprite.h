@@ -29,6 +29,7 @@ public:
 
 protected:
     Ref<Node> copy() const override;
+    void onEnter() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -51,6 +51,10 @@ TileLayer::TileLayer(std::shared_ptr<const TileMapData> map, std::size_t index, 
 
 TileLayer::~TileLayer() = default;
 
+void TileLayer::onEnter() {
+    m_texture->decodeSoon();
+}
+
 bool TileLayer::holds(int column, int row) const {
     return column >= 0 && column < m_map->columns && row >= 0 && row < m_map->rows;
 }

@@ -25,6 +25,7 @@ public:
 
 protected:
     ~TileLayer() override;
+    void onEnter() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

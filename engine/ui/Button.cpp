@@ -13,6 +13,20 @@ Button::Button(const std::string& picture) : m_title({.horizontal = HAlign::Cent
     setPicture(picture);
 }
 
+void Button::setPressedPicture(const std::string& path) {
+    if (m_pressedPicture.load(path) && isRunning()) m_pressedPicture.decodeSoon();
+}
+
+void Button::setDisabledPicture(const std::string& path) {
+    if (m_disabledPicture.load(path) && isRunning()) m_disabledPicture.decodeSoon();
+}
+
+void Button::onEnter() {
+    ImageView::onEnter();
+    m_pressedPicture.decodeSoon();
+    m_disabledPicture.decodeSoon();
+}
+
 void Button::setPadding(Insets padding) {
     m_padding = padding;
     onResized();

@@ -12,8 +12,8 @@ public:
     explicit Button(const std::string& picture = {});
 
     /// Drawn with the slices and the fit of the normal picture.
-    void setPressedPicture(const std::string& path) { m_pressedPicture.load(path); }
-    void setDisabledPicture(const std::string& path) { m_disabledPicture.load(path); }
+    void setPressedPicture(const std::string& path);
+    void setDisabledPicture(const std::string& path);
 
     const std::string& title() const { return m_title->text(); }
     void setTitle(std::string title) { m_title->setText(std::move(title)); }
@@ -27,6 +27,7 @@ public:
 protected:
     Ref<Node> copy() const override { return new Button(*this); }
     bool isInteractive() const override { return true; }
+    void onEnter() override;
     void onResized() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 

@@ -4,8 +4,14 @@ namespace engine {
 
 bool ImageView::setPicture(const std::string& path) {
     if (!m_picture.load(path)) return false;
+    if (isRunning()) m_picture.decodeSoon();
     followPicture();
     return true;
+}
+
+void ImageView::onEnter() {
+    Widget::onEnter();
+    m_picture.decodeSoon();
 }
 
 void ImageView::setFit(Fit fit) {

@@ -26,6 +26,7 @@ protected:
     const Framing& framing() const { return m_framing; }
     Paint paint() const { return {.color = color(), .grey = m_grey}; }
     Ref<Node> copy() const override { return new ImageView(*this); }
+    void onEnter() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

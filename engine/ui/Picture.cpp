@@ -21,6 +21,10 @@ bool Picture::load(const std::string& path) {
     return true;
 }
 
+void Picture::decodeSoon() {
+    if (m_texture) m_texture->decodeSoon();
+}
+
 Size Picture::naturalSize() const {
     return m_texture ? m_texture->size() : Size{};
 }

@@ -27,6 +27,8 @@ public:
     const std::string& path() const { return m_path; }
     bool isEmpty() const { return m_texture == nullptr; }
     Size naturalSize() const;
+    /// For a widget about to be drawn: see `Texture::decodeSoon`.
+    void decodeSoon();
 
     void draw(Renderer& renderer, const DrawState& state, Size box, const Framing& framing, const Paint& paint) const;
     /// Draws the left `share` of a picture that is stretched over the box.

@@ -91,7 +91,9 @@ bool Move::Initialize(tcore::ICore*) {
 
 bool Move::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_PLAYER_CREATED, HANDLER(Move::on_player_created));
+    core->RegisterEvent(EVENT_HOST_PLAYER_CREATED, HANDLER(Move::on_host_player_created));
     core->RegisterEvent(EVENT_PLAYER_RELEASE, HANDLER(Move::on_player_release));
+    core->RegisterEvent(EVENT_HOST_PLAYER_RELEASE, HANDLER(Move::on_host_player_release));
     g_connection->Register(SFPID_STATE_MOVE_CORRECT_PUSH, BARE_HANDLER(OnSFPID_STATE_MOVE_CORRECT_PUSH));
     g_connection->Register(SFPID_STATE_MOVE_PUSH, BARE_HANDLER(OnSFPID_STATE_MOVE_PUSH));
     return true;

@@ -241,19 +241,24 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
 
 TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomForIdleOnes) {
     test::Screen screen;
-    // Each takes a quarter of the room, and all are decoded while no frame is drawn.
-    const Image picture(1024, 2048, test::kRed);
+    // Each takes a quarter of the room, and all are decoded, as their scenes enter, while no frame is drawn.
+    const Image picture(512, static_cast<int>(TextureStore::kIdleBytesKept / sizeof(Color) / 4 / 512), test::kRed);
     const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
+    const auto enterSceneShowing = [](const std::vector<Ref<Texture>>& shown) {
+        const Ref<Layer> scene = make<Layer>();
+        for (Texture* texture : shown) scene->addChild(make<Sprite>(texture));
+        director().replaceScene(scene);
+        director().step();
+    };
     constexpr int kEarlyPictures = 6;
     std::vector<Ref<Texture>> early;
     early.reserve(kEarlyPictures);
     for (int i = 0; i < kEarlyPictures; ++i)
         early.emplace_back(textures().load(write("early" + std::to_string(i) + ".png", picture)));
-    director().replaceScene(make<Layer>());
-    director().step();
+    enterSceneShowing(early);
     const Ref<Texture> late = textures().load(write("late.png", picture));
-    director().replaceScene(make<Layer>());
-    director().step();
+    enterSceneShowing({late});
+    enterSceneShowing({});
 
     std::size_t keptEarly = 0;
     for (const Texture* texture : early) keptEarly += TextureStore::reclaimableBytes(*texture);
@@ -263,6 +268,29 @@ TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomFor
     screen.Add(make<Sprite>())->setTexture(early.front());
     screen.Draw();
     EXPECT_EQ(screen.At(10, 10), test::kRed);
+}
+
+TEST_F(TextureTest, APictureIsDecodedOnceItIsAboutToBeDrawnAndIsThereWhenFirstDrawn) {
+    test::Screen screen;
+    const Image picture(64, 64, test::kGreen);
+    const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
+    const Ref<Texture> kept = textures().load(write("kept.png", picture));
+    const Ref<Sprite> later = make<Sprite>(kept.get());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(TextureStore::reclaimableBytes(*kept), 0u) << "a picture off the stage takes no room";
+
+    // Entering the running scene hands it to a worker, and the frame waits for what the worker has not finished.
+    screen.Add(later, {32, 32});
+    EXPECT_EQ(TextureStore::reclaimableBytes(*kept), bytes);
+    screen.Draw();
+    EXPECT_EQ(screen.At(32, 32), test::kGreen);
+
+    // So does a picture given to a node that is already on the stage.
+    const Ref<Texture> given = textures().load(write("given.png", Image(64, 64, test::kBlue)));
+    later->setTexture(given);
+    EXPECT_EQ(TextureStore::reclaimableBytes(*given), bytes);
+    screen.Draw();
+    EXPECT_EQ(screen.At(32, 32), test::kBlue);
 }
 
 TEST_F(TextureTest, APictureLetGoOfWhileItsFrameIsStillBeingDrawnGivesItsMemoryBack) {

@@ -144,7 +144,7 @@ void Activity::OnTaskCompleted(const Reply& reply) {
     }
     const auto [activityId, taskId] = std::exchange(m_pressedTask, {});
     m_records.processes[activityId][taskId].is_commit = 1;
-    m_dots.TakeReward(activityId);
+    m_dots.JudgeActivtyRedPoint(activityId);
     m_panel.UpdateTaskBtn(activityId, taskId);
 }
 

@@ -18,8 +18,8 @@ public:
 
     /// Puts the dot out, unless a reward waits.
     void LookAt(int id);
-    /// Puts it out when that was the last one waiting.
-    void TakeReward(int id);
+    /// After a reward is taken: puts it out when that was the last one waiting.
+    void JudgeActivtyRedPoint(int id);
 
     /// Marks the activity seen.
     void DecisionNoRedDotsActivity(int id);
@@ -32,6 +32,8 @@ public:
 
 private:
     int RewardsWaiting(int id) const;
+    void DeleteRedDotsActivity(int id);
+    void DeleteNoRedDotsActivity(int id);
     void AddUserNoPointActivity() const;
 
     std::vector<int> m_seen;

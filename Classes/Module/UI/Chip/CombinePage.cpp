@@ -62,6 +62,10 @@ void CombinePage::InitChipCombineInfo(int chipType) {
     for (int type = 0; type < std::ssize(kFilters); ++type) SetTabChosen(FilterButton(type), type == chipType);
 
     Find(CurrentRoot(), "pnl_table/lsv_combine")->removeAllChildren();
+    SortCombineChipDisplay(chipType);
+}
+
+void CombinePage::SortCombineChipDisplay(int chipType) {
     for (const bool enough : {true, false}) {
         for (const auto& [id, count] : m_free) {
             const oChipConfig* chip = g_config->GetAllChipInfo().GetChip(id);
@@ -135,7 +139,7 @@ void CombinePage::OnCombined(const Reply& reply) {
     g_gamedata->GetChipPack().SynthesisChip(chip->chip_id, used, madeId, made);
     m_free = g_gamedata->GetRestChips();
     if (!InScene(kChipScene)) return;
-    ShowMoney();
+    UpdateMoney();
     InitChipCombineInfo(m_filter);
 }
 

@@ -18,6 +18,8 @@ public:
 
 private:
     void InitChipCombineInfo(int chipType);
+    /// The rows of the free chips of that type that combine: first those of which there are enough, then the rest.
+    void SortCombineChipDisplay(int chipType);
     void AddChipRow(const oChipConfig& chip);
     int FreeCount(int chipId) const;
 

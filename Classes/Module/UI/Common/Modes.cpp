@@ -50,7 +50,7 @@ const Mode* FindMode(eMatchType type) {
 void BindModeButtons(tcore::ISceneLayer* layer, eMatchType type) {
     BindBackToLobby(layer);
     BindMoneyButtons(layer);
-    BindButton(layer, "btn_rule", [type] { g_ui->CreateRuleLay(type); });
+    BindButton(layer, "btn_rule", {[type] { g_ui->CreateRuleLay(type); }, nullptr, "IUI::CreateRuleLay"});
 }
 
 bool RequireMode(eMatchType type) {

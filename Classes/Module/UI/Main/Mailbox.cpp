@@ -56,7 +56,7 @@ std::optional<Attachment> AttachmentOf(const Mail_Content& mail) {
     return Attachment{*reward, look->picture, look->name + count};
 }
 
-void Take(const Attachment& attachment) {
+void on_click_btn_mailbox_assessory(const Attachment& attachment) {
     const Reward& reward = attachment.reward;
     switch (reward.kind) {
         case eReward_Gold: GainGold(reward.count); break;
@@ -121,7 +121,11 @@ void Mailbox::TurnPage(engine::ListView::Edge edge) {
 }
 
 void Mailbox::request_mail_list() {
-    if (!m_loadedPages.contains(m_page)) Send(kMailList, {{"page", std::to_string(m_page)}});
+    if (!mail_have_cache(m_page)) Send(kMailList, {{"page", std::to_string(m_page)}});
+}
+
+bool Mailbox::mail_have_cache(int page) const {
+    return m_loadedPages.contains(page);
 }
 
 void Mailbox::OnMailList(const JsonNode& value) {
@@ -184,7 +188,8 @@ void Mailbox::request_mail_readed(int mailId) {
 
 void Mailbox::OnMailRead(const JsonNode& value) {
     if (!value.Text()) return;
-    if (const std::optional<Attachment> attachment = AttachmentOf(m_openMail)) Take(*attachment);
+    if (const std::optional<Attachment> attachment = AttachmentOf(m_openMail))
+        on_click_btn_mailbox_assessory(*attachment);
     // A plain mail counts as read the moment it opens, and has to stay until the player has really read it.
     if (!m_openMail.attachment.empty()) ShowListPage(true);
     m_openMail = {};

@@ -131,11 +131,31 @@ void RankListPanel::InitRankPnl(const engine::Node* root) {
     m_paging = {};
     const engine::Node* panel = Find(root, "pnl_friend_rank");
     OnPullAtEnd(Find<engine::ListView>(panel, "lsv_friend_rank"), false, HANDLER(RankListPanel::TurnPage));
-    OnPress(panel, "btn_popout", [this] { PopOut(true); });
-    OnPress(panel, "btn_popin", [this] { PopOut(false); });
-    for (const RankingKind& kind : kRankings) {
-        OnPress(panel, kind.tab, [this, ranking = kind.ranking] { SwitchTo(ranking); });
-    }
+    OnPress(panel, "btn_popout", [this] { on_click_main_btn_popout(); });
+    OnPress(panel, "btn_popin", [this] { on_click_main_btn_popin(); });
+    OnPress(panel, kRankings[kByStars].tab, [this] { on_click_main_btn_switch_rank(); });
+    OnPress(panel, kRankings[kByScore].tab, [this] { on_click_main_btn_switch_skin(); });
+    OnPress(panel, kRankings[kByKills].tab, [this] { on_click_main_btn_switch_kill(); });
+}
+
+void RankListPanel::on_click_main_btn_popout() {
+    PopOut(true);
+}
+
+void RankListPanel::on_click_main_btn_popin() {
+    PopOut(false);
+}
+
+void RankListPanel::on_click_main_btn_switch_rank() {
+    SwitchTo(kByStars);
+}
+
+void RankListPanel::on_click_main_btn_switch_skin() {
+    SwitchTo(kByScore);
+}
+
+void RankListPanel::on_click_main_btn_switch_kill() {
+    SwitchTo(kByKills);
 }
 
 void RankListPanel::Reset() {
@@ -178,10 +198,27 @@ void RankListPanel::RequestPage(Ranking ranking) {
         paging.page = std::max(1, paging.page - 1);
         return;
     }
-    const Param page{"page", std::to_string(paging.page)};
-    const Param count{"count", std::to_string(kRowsPerPage)};
-    if (ranking == kByKills) return Send(kRankings[ranking].request, {count, page});
-    Send(kRankings[ranking].request, {page, count});
+    switch (ranking) {
+        case kByStars: return request_get_rank_ranking_list();
+        case kByScore: return request_get_skin_ranking_list();
+        case kByKills: return request_get_kill_ranking_list();
+        case kRankingCount: return;
+    }
+}
+
+void RankListPanel::request_get_rank_ranking_list() {
+    Send(kRankings[kByStars].request,
+         {{"page", std::to_string(m_paging[kByStars].page)}, {"count", std::to_string(kRowsPerPage)}});
+}
+
+void RankListPanel::request_get_skin_ranking_list() {
+    Send(kRankings[kByScore].request,
+         {{"page", std::to_string(m_paging[kByScore].page)}, {"count", std::to_string(kRowsPerPage)}});
+}
+
+void RankListPanel::request_get_kill_ranking_list() {
+    Send(kRankings[kByKills].request,
+         {{"count", std::to_string(kRowsPerPage)}, {"page", std::to_string(m_paging[kByKills].page)}});
 }
 
 void RankListPanel::OnPage(Ranking ranking, const JsonNode& value) {

@@ -42,7 +42,7 @@ bool IsToday(std::time_t seconds) {
 void RookieRewardPanel::Launch() {
     m_popUp = LoadLayout("rookiereward");
     m_list = Find<engine::ListView>(m_popUp, "pnl_rookie/lsv_reward");
-    OnRelease(m_popUp, "pnl_rookie/btn_receive", [this] { Send(kReceive); });
+    OnRelease(m_popUp, "pnl_rookie/btn_receive", [this] { request_get_rookie(); });
     OnPress(m_popUp, "pnl_rookie/btn_close", [this] {
         Dismiss();
         g_uimain->display_view_from_list();
@@ -58,6 +58,10 @@ void RookieRewardPanel::Open() {
 
 void RookieRewardPanel::request_have_rookie() {
     Send(kRookieState);
+}
+
+void RookieRewardPanel::request_get_rookie() {
+    Send(kReceive);
 }
 
 void RookieRewardPanel::ShowButton() const {

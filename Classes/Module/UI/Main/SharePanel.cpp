@@ -30,7 +30,7 @@ void SharePanel::Launch() {
     m_panel = LoadPiece("share", "pnl_share");
     OnRelease(m_panel, "btn_close", [this] { m_panel->removeFromParent(); });
     OnRelease(m_panel, "pnl_rule/btn_copy", [this] { SetVisible(m_panel, "pnl_sharetype", true); });
-    OnRelease(m_panel, "pnl_reward/btn_reward", [this] { Send(kConvertPoints); });
+    OnRelease(m_panel, "pnl_reward/btn_reward", [this] { request_get_share_reward(); });
     OnRelease(m_panel, "pnl_sharetype/btn_closeshare", [this] { SetVisible(m_panel, "pnl_sharetype", false); });
     OnPress(m_panel, "pnl_sharetype/btn_friends", [this] { Share(kFriendsChannel); });
     OnPress(m_panel, "pnl_sharetype/btn_qq", [this] { Share(kChatChannel); });
@@ -42,7 +42,15 @@ void SharePanel::Launch() {
 void SharePanel::Open() {
     SetVisible(m_panel, "pnl_sharetype", false);
     ShowPopUp(m_panel);
+    request_get_share_info();
+}
+
+void SharePanel::request_get_share_info() {
     Send(kShareInfo);
+}
+
+void SharePanel::request_get_share_reward() {
+    Send(kConvertPoints);
 }
 
 void SharePanel::request_share_activity_action() {

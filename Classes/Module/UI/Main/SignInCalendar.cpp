@@ -35,7 +35,7 @@ void SignInCalendar::Launch() {
     m_popUp = LoadLayout("month_sign");
     m_centre = Find(m_popUp, "pnl_month_sign/pnl_sign_center");
     m_signToday = Find<engine::Button>(m_centre, "btn_sign_today");
-    OnPress(m_signToday, [this] { Send(kSignToday); });
+    OnPress(m_signToday, [this] { request_sign_today(); });
     OnRelease(m_centre, "btn_close_sign", [this] { m_popUp->removeFromParent(); });
 
     Register(kSignList, HANDLER(SignInCalendar::OnSignList));
@@ -45,7 +45,15 @@ void SignInCalendar::Launch() {
 void SignInCalendar::Open() {
     Track("ui_open_month_sign");
     if (m_days.empty()) BuildDays();
+    request_sign_month_list();
+}
+
+void SignInCalendar::request_sign_month_list() {
     Send(kSignList);
+}
+
+void SignInCalendar::request_sign_today() {
+    Send(kSignToday);
 }
 
 void SignInCalendar::BuildDays() {

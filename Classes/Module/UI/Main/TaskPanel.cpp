@@ -95,8 +95,12 @@ void TaskPanel::Launch() {
 
 void TaskPanel::Open() {
     if (!RequireLevel(kTasksOpenAtLevel)) return;
-    Send(kTaskState);
+    request_task_completion();
     Track("ui_open_task");
+}
+
+void TaskPanel::request_task_completion() {
+    Send(kTaskState);
 }
 
 void TaskPanel::OnTaskState(const JsonNode& value) {

@@ -170,20 +170,20 @@ void UIMain::on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer) {
 }
 
 void UIMain::BindButtons(tcore::ISceneLayer* layer) {
-    BindButton(layer, "btn_tanks", [] { g_core->ReplaceScene("tanks"); });
-    BindButton(layer, "btn_friends", [] { g_core->ReplaceScene("friends"); });
-    BindButton(layer, "btn_chips", OpenChips);
-    BindButton(layer, "btn_store", OpenStore);
-    BindButton(layer, "btn_activity", OpenActivities);
-    BindButton(layer, "btn_team", ShowUnderDevelopment);
-    BindButton(layer, "btn_account", OpenAccountDetail);
-    BindButton(layer, "btn_setup", [] { CurrentLayer()->addChild(g_setup); });
-    BindButton(layer, "btn_task", [this] { m_tasks.Open(); });
-    BindButton(layer, "btn_gift", [this] { m_rookieReward.Open(); });
-    BindButton(layer, "btn_mail", [this] { m_mailbox.Open(); });
-    BindButton(layer, "btn_cdkey", [this] { m_giftCode.Open(); });
-    BindButton(layer, "btn_sign", [this] { m_calendar.Open(); });
-    BindButton(layer, "btn_share", [this] { m_share.Open(); });
+    BindButton(layer, "btn_tanks", {[] { g_core->ReplaceScene("tanks"); }, nullptr, "UIMain::btn_tanks"});
+    BindButton(layer, "btn_friends", {[] { g_core->ReplaceScene("friends"); }, nullptr, "UIMain::btn_friends"});
+    BindButton(layer, "btn_chips", {OpenChips, "OpenChips"});
+    BindButton(layer, "btn_store", {OpenStore, "OpenStore"});
+    BindButton(layer, "btn_activity", {OpenActivities, "OpenActivities"});
+    BindButton(layer, "btn_team", {ShowUnderDevelopment, "ShowUnderDevelopment"});
+    BindButton(layer, "btn_account", {OpenAccountDetail, "OpenAccountDetail"});
+    BindButton(layer, "btn_setup", {[] { CurrentLayer()->addChild(g_setup); }, nullptr, "UIMain::btn_setup"});
+    BindButton(layer, "btn_task", {[this] { m_tasks.Open(); }, nullptr, "UIMain::btn_task"});
+    BindButton(layer, "btn_gift", {[this] { m_rookieReward.Open(); }, nullptr, "UIMain::btn_gift"});
+    BindButton(layer, "btn_mail", {[this] { m_mailbox.Open(); }, nullptr, "UIMain::btn_mail"});
+    BindButton(layer, "btn_cdkey", {[this] { m_giftCode.Open(); }, nullptr, "UIMain::btn_cdkey"});
+    BindButton(layer, "btn_sign", {[this] { m_calendar.Open(); }, nullptr, "UIMain::btn_sign"});
+    BindButton(layer, "btn_share", {[this] { m_share.Open(); }, nullptr, "UIMain::btn_share"});
     BindMoneyButtons(layer);
     OnPress(layer->GetUIRoot(), "pnl_rank/img_rank_icon", [this] { m_rankInfo.Open(); });
 }

@@ -77,14 +77,15 @@ void UIMatch::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     m_matchButton = Find<engine::Button>(layer->GetUIRoot(), "pnl_btn/btn_match");
     OnPress(m_matchButton, [this] { on_btn_match(); });
 
-    const auto unlessReady = [this](void (*action)()) {
-        return [this, action] {
-            if (!IsReady()) action();
-        };
+    const auto unlessReady = [this](void (*action)(), const char* name) -> tcore::Handler<void()> {
+        return {[this, action] {
+                    if (!IsReady()) action();
+                },
+                nullptr, name};
     };
-    BindButton(layer, "btn_back", unlessReady(LeaveTeam));
-    BindButton(layer, "btn_add_diamond", unlessReady(ShowUnderDevelopment));
-    BindButton(layer, "btn_add_gold", unlessReady(ShowUnderDevelopment));
+    BindButton(layer, "btn_back", unlessReady(LeaveTeam, "UIMatch::btn_back"));
+    BindButton(layer, "btn_add_diamond", unlessReady(ShowUnderDevelopment, "UIMatch::btn_add_diamond"));
+    BindButton(layer, "btn_add_gold", unlessReady(ShowUnderDevelopment, "UIMatch::btn_add_gold"));
 }
 
 void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
@@ -94,7 +95,7 @@ void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
         layer->Loading("Matching");
         WaitForMatch("");
     }
-    ShowMoney();
+    UpdateMoney();
     m_loadout.Show(layer->GetUIRoot(), m_type == expedition);
     m_members.Show(layer->GetUIRoot());
     ShowMatchButton();
@@ -217,7 +218,7 @@ void UIMatch::on_session_disconnected(tcore::ICore*, ISession* session) {
 
 void UIMatch::on_tanks_buy_tank_success(tcore::ICore*, int tankId) {
     if (!InScene(kScene)) return;
-    ShowMoney();
+    UpdateMoney();
     const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(tankId);
     if (!TCHECK(role, "cant find role : %d", tankId)) return;
     m_loadout.VerticalDrawing(tankId, role->skin_default);
@@ -236,7 +237,7 @@ void UIMatch::on_tanks_buy_skin_success(tcore::ICore*, int skinId) {
     g_gamedata->GetSelectedTankInfo() = {skin->tank_id, skinId};
     m_loadout.ShowSkinList();
     m_loadout.MarkTank(skin->tank_id);
-    ShowMoney();
+    UpdateMoney();
     ShowNotice("Congratulations for getting than" + skin->description + "Coating");
     m_loadout.VerticalDrawing(skin->tank_id, skinId);
 }

@@ -123,7 +123,7 @@ void ChapterChests::OnChestOpened(const Reply& reply) {
     if (const engine::Node* chest = Find(CurrentRoot(), kChestList)->childWithTag(id)) ShowChestState(chest, true, {});
     m_chapters[m_shownChapter].opened.insert(id);
     g_uimain->response_reward_deal(rewards, {});
-    ShowMoney();
+    UpdateMoney();
 }
 
 }  // namespace game

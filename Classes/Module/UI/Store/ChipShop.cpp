@@ -157,7 +157,7 @@ void ChipShop::on_chip_buy_success(tcore::ICore*, int chipId) {
     if (!InScene(kStoreScene)) return;
     ShowNotice("Success in purchasing the chip");
     ShowHeldCount(chipId);
-    ShowMoney();
+    UpdateMoney();
     SetText(m_box, "txt_getnum", Held(chipId));
 }
 
