@@ -121,7 +121,8 @@ protected:
         const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
         for (int part = 0; part < result.total_part_count(); ++part) {
             const testing::TestPartResult& failure = result.GetTestPartResult(part);
-            if (failure.failed()) std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(), failure.message());
+            if (failure.failed())
+                std::fprintf(stderr, "%s:%d: %s\n", failure.file_name(), failure.line_number(), failure.message());
         }
     }
 
@@ -155,7 +156,8 @@ TEST_P(TwoReceipts, EachIsPaidOnceWhateverBecomesOfItsAnswer) {
         const std::vector<std::string> purchases = {Order(game, kHandful), Order(game, kPile)};
         // As restored purchases come: one after the other, before any answer. Each reaches the server before the
         // next, so that each meets its own fault.
-        for (const auto& [purchase, fault] : {std::pair(purchases[0], GetParam().first), {purchases[1], GetParam().second}}) {
+        for (const auto& [purchase, fault] :
+             {std::pair(purchases[0], GetParam().first), {purchases[1], GetParam().second}}) {
             if (fault) faults.Arrange(kRedeem, *fault);
             const int before = faults.Requests(kRedeem);
             game::native::PaySuccessed(purchase);

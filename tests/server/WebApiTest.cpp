@@ -224,7 +224,7 @@ TEST_F(WebApi, AReceiptPaysOnceEvenWhenSentManyTimesAtOnce) {
     for (auto& reply : replies) reply = std::async([&] { return m_ann.Post("pay_server/order_reward", receipt); });
     const Json::Value first = replies[0].get();
     EXPECT_EQ(first["code"], 0);
-    for (auto& reply : replies | std::views::drop(1)) EXPECT_EQ(reply.get(), first) << "each is told what it paid";
+    for (std::size_t i = 1; i < replies.size(); ++i) EXPECT_EQ(replies[i].get(), first) << "each is told what it paid";
     EXPECT_EQ(Money().second, diamonds + 120);
     EXPECT_EQ(Changes("pay_server/order_reward"), 1);
     EXPECT_EQ(m_ann.Code("pay_server/order_reward", receipt), 43) << "the login has told what was paid";
