@@ -25,7 +25,10 @@ Audio::~Audio() = default;
 int Audio::play(const std::string& file, float volume, Repeat repeat) {
     // A missing file is known at once, and answered at once.
     const bool decodeAside = repeat == Repeat::Forever && !m_sounds.contains(files().fullPath(file));
-    if (decodeAside && files().exists(file)) return playOnceDecoded(file, volume);
+    if (decodeAside && files().exists(file)) {
+        const bool streaming = std::ranges::any_of(m_voices, &Voice::streamed);
+        return streaming ? playOnceDecoded(file, volume) : playStreamed(file, volume);
+    }
     const Sound* sound = load(file);
     if (m_observer) m_observer(file, sound != nullptr);
     const auto channel = sound ? takeChannel() : std::nullopt;
@@ -57,8 +60,25 @@ int Audio::playOnceDecoded(const std::string& file, float volume) {
     return state.id;
 }
 
+int Audio::playStreamed(const std::string& file, float volume) {
+    const std::string path = files().fullPath(file);
+    const bool played = mixer().stream(path, limitVolume(volume));
+    if (m_observer) m_observer(file, played);
+    if (!played) {
+        m_sounds.emplace(path, nullptr);  // reported once
+        return kNoSound;
+    }
+    const Playing state{.id = m_nextId++, .file = file, .volume = limitVolume(volume), .repeat = Repeat::Forever};
+    m_voices.push_back({.state = state, .streamed = true, .countedAt = wallClockMicros()});
+    if (m_allPaused) mixer().setStreamPaused(true);
+    return state.id;
+}
+
 void Audio::stop(int id) {
-    if (const Voice* voice = find(id)) mixer().stop(voice->channel);
+    if (const Voice* voice = find(id)) {
+        mixer().stop(voice->channel);
+        if (voice->streamed) mixer().stopStream();
+    }
     std::erase_if(m_voices, [id](const Voice& voice) { return voice.state.id == id; });
 }
 
@@ -75,6 +95,7 @@ void Audio::setVolume(int id, float volume) {
     if (!voice) return;
     voice->state.volume = limitVolume(volume);
     mixer().setVolume(voice->channel, voice->state.volume);
+    if (voice->streamed) mixer().setStreamVolume(voice->state.volume);
 }
 
 void Audio::setFinishCallback(int id, std::function<void()> finished) {
@@ -173,15 +194,20 @@ void Audio::setPaused(int id, bool paused) {
     if (!voice) return;
     countDown(*voice);
     voice->state.paused = paused;
-    mixer().setPaused(voice->channel, paused || m_allPaused);
+    setVoicePaused(*voice, paused || m_allPaused);
 }
 
 void Audio::setAllPaused(bool paused) {
     for (Voice& voice : m_voices) {
         countDown(voice);
-        mixer().setPaused(voice.channel, paused || voice.state.paused);
+        setVoicePaused(voice, paused || voice.state.paused);
     }
     m_allPaused = paused;
+}
+
+void Audio::setVoicePaused(const Voice& voice, bool paused) {
+    mixer().setPaused(voice.channel, paused);
+    if (voice.streamed) mixer().setStreamPaused(paused);
 }
 
 Audio& audio() {

@@ -21,9 +21,10 @@ public:
     enum class Repeat { Once, Forever };
 
     /// Gives the id of this playing, or `kNoSound` when the file cannot be played or too many sounds play at once.
-    /// Volumes run from 0 to 1. A looping sound that has not been decoded yet is decoded on another thread, so that
-    /// long music holds nothing up: it is playing from the start, and is heard once decoded. If its file, which
-    /// exists, cannot be played after all, it ends then, without its finish callback.
+    /// Volumes run from 0 to 1. Long music should neither hold anything up nor take the room of its decoded samples,
+    /// so a looping sound that has not been decoded yet is read from its file as it plays, unless another such sound
+    /// is playing already. That one is decoded on another thread: it is playing from the start, and is heard once
+    /// decoded. If its file, which exists, cannot be played after all, it ends then, without its finish callback.
     int play(const std::string& file, float volume = 1, Repeat repeat = Repeat::Once);
 
     /// These do nothing for an id that is not playing.
@@ -69,8 +70,9 @@ private:
 
     struct Voice {
         Playing state;
-        /// None while its sound is being decoded.
+        /// None while its sound is being decoded, and for the one read from its file as it plays.
         int channel = kNoChannel;
+        bool streamed = false;
         long long microsLeft = 0;
         long long countedAt = 0;
         std::function<void()> finished = {};
@@ -80,6 +82,8 @@ private:
     Mixer& mixer();
     const Sound* load(const std::string& file);
     int playOnceDecoded(const std::string& file, float volume);
+    int playStreamed(const std::string& file, float volume);
+    void setVoicePaused(const Voice& voice, bool paused);
     /// As `preload`, but not counted as work that the main thread waits for.
     void decodeAside(const std::string& file, std::function<void(bool loaded)> done);
     std::optional<int> takeChannel();

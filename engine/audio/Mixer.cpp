@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -66,6 +67,40 @@ std::shared_ptr<Sound> Mixer::decode(const std::string& path) {
                                          HeldBytes(Holding::Sound, samples->alen)});
 }
 
+bool Mixer::stream(const std::string& path, float volume) {
+    stopStream();
+    auto bytes = files().read(path);
+    const std::lock_guard lock(m_decoding);
+    if (!bytes || !m_open) return false;
+    if (!bytes->empty() && bytes->size() <= INT_MAX) {
+        m_streamBytes = std::move(*bytes);
+        m_stream =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(m_streamBytes.data(), static_cast<int>(m_streamBytes.size())), SDL_TRUE);
+    }
+    if (!m_stream || Mix_PlayMusic(m_stream, -1) != 0) {
+        stopStream();
+        logBadFile(path, "is not a sound");
+        return false;
+    }
+    setStreamVolume(volume);
+    return true;
+}
+
+void Mixer::stopStream() {
+    if (!m_stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(std::exchange(m_stream, nullptr));
+    std::string().swap(m_streamBytes);
+}
+
+void Mixer::setStreamPaused(bool paused) {
+    if (m_stream) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
+void Mixer::setStreamVolume(float volume) {
+    if (m_stream) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
 void Mixer::play(int channel, const Sound& sound, float volume, bool loop) {
     setVolume(channel, volume);
     if (m_open && channel >= 0) Mix_PlayChannel(channel, sound.samples.get(), loop ? -1 : 0);
@@ -86,6 +121,7 @@ void Mixer::setVolume(int channel, float volume) {
 void Mixer::close() {
     const std::lock_guard lock(m_decoding);
     if (!m_open) return;
+    stopStream();
     m_open = false;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

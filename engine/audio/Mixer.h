@@ -7,6 +7,7 @@
 #include "engine/base/HeldBytes.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -28,6 +29,13 @@ public:
     /// Null, and a line in the log, when the file is missing or broken. Safe on any thread.
     std::shared_ptr<Sound> decode(const std::string& path);
 
+    /// Plays the file looping, read from its bytes as it plays instead of decoded whole first, in place of the stream
+    /// that played before. False, and a line in the log, when the file is missing or broken.
+    bool stream(const std::string& path, float volume);
+    void stopStream();
+    void setStreamPaused(bool paused);
+    void setStreamVolume(float volume);
+
     /// These do nothing for a channel below 0: SDL_mixer would take it for all channels.
     void play(int channel, const Sound& sound, float volume, bool loop);
     void stop(int channel);
@@ -41,6 +49,9 @@ private:
     /// Held while decoding: the decoders set themselves up on first use, without a lock of their own.
     std::mutex m_decoding;
     bool m_open = false;
+    /// What the stream reads from, for as long as it plays.
+    std::string m_streamBytes;
+    _Mix_Music* m_stream = nullptr;
 };
 
 }  // namespace engine

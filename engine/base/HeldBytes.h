@@ -14,8 +14,7 @@ public:
     HeldBytes() = default;
     HeldBytes(Holding kind, std::size_t bytes);
     ~HeldBytes();
-    HeldBytes(HeldBytes&& other) noexcept
-        : m_kind(other.m_kind), m_bytes(std::exchange(other.m_bytes, 0)) {}
+    HeldBytes(HeldBytes&& other) noexcept : m_kind(other.m_kind), m_bytes(std::exchange(other.m_bytes, 0)) {}
     HeldBytes& operator=(HeldBytes&& other) noexcept;
     HeldBytes(const HeldBytes&) = delete;
     HeldBytes& operator=(const HeldBytes&) = delete;

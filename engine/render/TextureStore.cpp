@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr std::size_t kPagesKept = 3;
+/// Half as high as wide, so that the last page, which is seldom full, holds less room that nothing uses.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr std::size_t kPagesKept = 6;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
 /// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
@@ -36,13 +38,13 @@ Image withBorder(const Image& image) {
 std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        const bool fits = shelf.height >= height && shelf.used + width <= kPageWidth;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const bool wasteful = !best || best->height > rounded * 3 / 2;
-    if (wasteful && top + rounded <= kPageSide) best = &shelves.emplace_back(Shelf{top, rounded});
+    if (wasteful && top + rounded <= kPageHeight) best = &shelves.emplace_back(Shelf{top, rounded});
     if (!best) return std::nullopt;
     return Vec2{std::exchange(best->used, best->used + width), best->top};
 }
@@ -77,14 +79,14 @@ void TextureStore::sceneReplaced() {
 bool TextureStore::packs(const Texture& texture) {
     const int width = texture.m_width;
     const int height = texture.m_height;
-    return width <= kLongestPackedSide && height <= kLongestPackedSide && width * height <= kLargestPackedArea;
+    return width <= kLongestPackedSide && height <= kPageHeight - 2 && width * height <= kLargestPackedArea;
 }
 
 Placement TextureStore::place(Texture& texture) {
     texture.m_lastUsedScene = m_scene;
     if (!packs(texture)) return {placeAlone(texture), {}, {1.f / texture.m_width, 1.f / texture.m_height}};
     if (texture.m_slot.atlasGeneration != m_atlasGeneration) packIntoAtlas(texture);
-    return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageSide, 1.f / kPageSide}};
+    return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageWidth, 1.f / kPageHeight}};
 }
 
 void TextureStore::decodeSoon(Texture& texture) {
@@ -127,11 +129,12 @@ void TextureStore::packIntoAtlas(Texture& texture) {
     const Image padded = withBorder(pixelsOf(texture));
     dropPixels(texture);
     for (std::size_t index = 0;; ++index) {
-        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageSide, kPageSide)});
+        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
         Page& page = m_pages[index];
         if (const auto corner = page.claim(padded.width(), padded.height())) {
             device().upload(page.handle, *corner, padded);
-            texture.m_slot = {page.handle, (*corner + Vec2{1, 1}) / kPageSide, m_atlasGeneration};
+            texture.m_slot = {page.handle, Vec2{(corner->x + 1) / kPageWidth, (corner->y + 1) / kPageHeight},
+                              m_atlasGeneration};
             return;
         }
     }

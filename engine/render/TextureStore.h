@@ -25,7 +25,7 @@ struct Placement {
 class TextureStore {
 public:
     /// What pictures that are not being drawn may keep in memory and in the driver, beside the atlas pages.
-    static constexpr std::size_t kIdleBytesKept = std::size_t{8} << 20;
+    static constexpr std::size_t kIdleBytesKept = std::size_t{2} << 20;
 
     void enrol(Texture& texture);
     void forget(Texture& texture);

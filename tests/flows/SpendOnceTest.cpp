@@ -10,6 +10,7 @@
 
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
@@ -212,6 +213,15 @@ const Place kShopPlaces[] = {
      }},
     {"the garage", [](Driver& player) { Reach(player, {"btn_tanks"}, "tanks"); }},
     {"the chips", [](Driver& player) { Reach(player, {"btn_chips"}, "chip"); }},
+    {"the chip combination",
+     [](Driver& player) {
+         Reach(player, {"btn_chips", "btn_chip_combine"}, "chip");
+     }},
+    {"the garage's next tank",
+     [](Driver& player) {
+         Reach(player, {"btn_tanks", "btn_next_tank"}, "tanks");
+     }},
+    {"the story's chests", [](Driver& player) { Reach(player, {"btn_plot"}, "plot"); }},
 };
 
 class SpendOnce : public testing::Test {
@@ -266,8 +276,8 @@ protected:
     }
 
     /// Presses every button of the place in turn, each twice with the answers held back. A press that asks first is
-    /// confirmed. Of the requests that a press sends, those that change the account are what it spends or takes: they
-    /// must go once and change it once. Returns their paths.
+    /// confirmed. Of the requests that a press sends, those that change the account
+    /// are what it spends or takes: they must go once and change it once. Returns their paths.
     std::set<std::string> PressEveryButton(const Place& place) {
         SCOPED_TRACE(place.name);
         Driver& player = m_run->Player();
@@ -321,11 +331,19 @@ protected:
         }
     }
 
+    /// Whether a touch there reaches the node or one of its children, rather than what lies over them.
+    static bool Reaches(const engine::Node& node, engine::Vec2 location) {
+        return engine::input().reaches(node, location) ||
+               std::ranges::any_of(node.children(),
+                                   [location](const auto& child) { return Reaches(*child, location); });
+    }
+
     /// The first button in sight that can be pressed and has not been.
     static std::optional<drive::Sighting> NextButton(const std::set<std::string>& tried) {
         for (drive::Sighting& sighting : drive::LookAround()) {
             const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
             if (!button || !button->isEnabled() || !button->isTouchEnabled() || sighting.faded) continue;
+            if (!Reaches(*button, sighting.area.centre())) continue;
             if (!button->name().starts_with("btn_")) continue;
             sighting.path.erase(0, sighting.path.find_first_not_of('/'));
             if (!tried.contains(sighting.path)) return sighting;
@@ -378,7 +396,7 @@ TEST_F(SpendOnce, EveryButtonOfTheShopGarageAndChipsThatSpendsSpendsOnce) {
     std::set<std::string> spending;
     for (const Place& place : kShopPlaces) spending.merge(PressEveryButton(place));
     EXPECT_THAT(spending, IsSupersetOf({"picktank/buyTank", "picktank/buySkin", "chip/buyChip", "exchange/convert",
-                                        "pay_server/create_order"}));
+                                        "pay_server/create_order", "chip/combinechip"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/base/HeldBytes.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "tests/support/Paths.h"
@@ -107,13 +108,29 @@ TEST_F(Sounds, ABadFileIsReportedOnceAndNeverPlays) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.mp3"), HasSubstr("missing_music.mp3")));
 }
 
-TEST_F(Sounds, ALoopingOneIsDecodedAsideAndHeardOnceItIs) {
+TEST_F(Sounds, ALoopingOneIsReadAsItPlaysAndOnesBesideItAreDecodedAside) {
     constexpr auto kForever = engine::Audio::Repeat::Forever;
     std::vector<std::pair<std::string, bool>> played;
     audio().setPlayObserver([&](const std::string& file, bool ok) { played.emplace_back(file, ok); });
     const std::string broken = m_folder.Write("broken.mp3", "not a sound");
+    // Read as it plays, it is known at once and holds no samples, and a broken one never plays.
+    const std::size_t samplesHeld = engine::HeldBytes::total(engine::Holding::Sound);
+    EXPECT_EQ(audio().play(broken, 1, kForever), engine::Audio::kNoSound);
+    const int streamed = audio().play(m_folder.Write("streamed.wav", OneSecondWave()), 0.5f, kForever);
+    ASSERT_NE(streamed, engine::Audio::kNoSound);
+    EXPECT_THAT(played, ElementsAre(Pair(broken, false), Pair(HasSubstr("streamed.wav"), true)));
+    EXPECT_EQ(engine::HeldBytes::total(engine::Holding::Sound), samplesHeld);
+    audio().pauseAll();
+    audio().setVolume(streamed, 0.25f);
+    audio().resumeAll();
+    ASSERT_EQ(audio().playing().back().id, streamed);
+    EXPECT_EQ(audio().playing().back().volume, 0.25f);
+    EXPECT_FALSE(audio().playing().back().paused);
+    played.clear();
+
+    // The others wait for their decoding meanwhile.
     const int music = PlayWatched(kForever);
-    const int bad = audio().play(broken, 1, kForever);
+    const int bad = audio().play(m_folder.Write("also_broken.mp3", "not a sound"), 1, kForever);
     audio().setFinishCallback(bad, [this, bad] { m_finished.push_back(bad); });
     const int stopped = audio().play(m_folder.Write("other.wav", OneSecondWave()), 1, kForever);
     EXPECT_NE(bad, engine::Audio::kNoSound);
@@ -126,13 +143,16 @@ TEST_F(Sounds, ALoopingOneIsDecodedAsideAndHeardOnceItIs) {
         std::this_thread::sleep_for(1ms);
         engine::runPostedTasks();
     }
-    EXPECT_THAT(played, UnorderedElementsAre(Pair(m_sound, true), Pair(broken, false)));
-    ASSERT_EQ(audio().playing().size(), 1u) << "the broken one has ended";
-    EXPECT_EQ(audio().playing()[0].id, music);
-    EXPECT_TRUE(audio().playing()[0].paused);
+    EXPECT_THAT(played, UnorderedElementsAre(Pair(m_sound, true), Pair(HasSubstr("also_broken.mp3"), false)));
+    const auto playing = audio().playing();
+    ASSERT_GE(playing.size(), 2u);
+    EXPECT_EQ(playing.end()[-2].id, streamed);
+    EXPECT_EQ(playing.back().id, music) << "the broken one has ended";
+    EXPECT_TRUE(playing.back().paused);
     EXPECT_THAT(m_finished, IsEmpty());
 
     played.clear();
+    audio().stop(streamed);
     audio().stop(music);
     const int again = audio().play(m_sound, 1, kForever);
     EXPECT_THAT(played, ElementsAre(Pair(m_sound, true))) << "once decoded, it plays at once";
