@@ -6,6 +6,7 @@
 #include "server/gate/GameServers.h"
 #include "server/web/UpdateFiles.h"
 #include "server/web/VoiceStore.h"
+#include "server/web/WebFaults.h"
 #include "server/web/WebServer.h"
 
 namespace server {
@@ -17,13 +18,14 @@ struct Server::Services {
           game(accounts, Simulations(options.resources, accounts), options),
           updates(web, options.resources, {.appVersion = AppVersion(), .gates = {{"Practice", game.LoginPort()}}}),
           voices(web) {
-        AddWebApi(web, accounts);
+        AddWebApi(web, accounts, faults);
         if (options.holdRequest) web.BeforeEach(options.holdRequest);
         web.Start();
     }
     /// No request may be under way when the services that answer it go.
     ~Services() { web.Stop(); }
 
+    WebFaults faults;
     WebServer web;
     Accounts accounts;
     GameServers game;
@@ -57,6 +59,10 @@ const Accounts& Server::GetAccounts() const {
 
 Accounts& Server::GetAccounts() {
     return m_services->accounts;
+}
+
+WebFaults& Server::Faults() {
+    return m_services->faults;
 }
 
 std::string Server::AppVersion() {

@@ -8,6 +8,7 @@
 namespace server {
 
 class Accounts;
+class WebFaults;
 
 /// The practice server. It answers on loopback for as long as the object lives: HTTP on threads of its own, and the
 /// game's connections whenever it is pumped.
@@ -29,6 +30,9 @@ public:
     const Accounts& GetAccounts() const;
     /// Safe on any thread while the server runs, for a test that gives an account a past.
     Accounts& GetAccounts();
+
+    /// For a test that has the web API misbehave, and counts its requests.
+    WebFaults& Faults();
 
     /// The version that the server asks of the game: that of this build.
     static std::string AppVersion();

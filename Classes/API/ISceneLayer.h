@@ -59,7 +59,15 @@ public:
     /// Blocks all touches until the matching `Loaded`, and after 100 ms shows the waiting overlay. Calls nest; the
     /// text of the first is shown. Leaving the scene ends the wait.
     virtual void Loading(const std::string& text) = 0;
+    /// Ends one level begun by `Loading`; never one begun by `BeginOwnWait`.
     virtual void Loaded() = 0;
+    /// Ends every level begun by `Loading`, for an answer that will not come.
+    virtual void LoadedAll() = 0;
+    /// A level of the same overlay that only `EndOwnWait` with its number ends, or leaving the scene, so that an
+    /// answer to something else cannot uncover it. 0 when the layer has left the screen, and nothing waits.
+    virtual int BeginOwnWait(const std::string& text) = 0;
+    /// Nothing when that level has ended already, with its scene too.
+    virtual void EndOwnWait(int wait) = 0;
     virtual bool IsLoading() const = 0;
 
     /// Modal dialogs. There is one box of each kind, so a second call replaces the first.

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* kVersionError = "Check version error";
+
 /// A member that is absent is the empty text; one of another type is nothing.
 std::optional<std::string> TextOrEmpty(const game::JsonNode& member) {
     return member.Exists() ? member.Text() : std::string();
@@ -32,13 +34,12 @@ void LeaveGame() {
 
 std::optional<VersionFile> ReadVersionFile(const std::string& text) {
     const auto root = game::JsonNode::Parse(text);
-    const auto version = root["ver"].Text();
     const auto host = TextOrEmpty(root["host"]);
-    const auto storeUrl = TextOrEmpty(root["mainsite"]);
     const game::JsonNode servers = root["server"];
-    if (!version || !host || !storeUrl || (servers.Exists() && !servers.IsArray())) return std::nullopt;
+    if (!root.IsObject() || !host || (servers.Exists() && !servers.IsArray())) return std::nullopt;
 
-    VersionFile file{.host = *host, .servers = {}, .version = *version, .storeUrl = *storeUrl};
+    VersionFile file{
+        .host = *host, .servers = {}, .version = root["ver"].Text(), .storeUrl = TextOrEmpty(root["mainsite"])};
     for (const game::JsonNode& entry : servers.Items()) {
         const auto server = ReadServer(entry);
         if (!server) return std::nullopt;
@@ -69,19 +70,22 @@ void CheckUpdate::Request() {
 
 void CheckUpdate::OnReply(const engine::HttpResponse& response) {
     const auto file = response.succeeded() ? ReadVersionFile(response.body) : std::nullopt;
-    if (!file) return ShowErrorAlert(m_parent, [this] { Request(); });
+    if (!file) return ShowErrorAlert(m_parent, kVersionError, [this] { Request(); });
 
     m_hostUrl = file->host;
     m_servers.insert(m_servers.end(), file->servers.begin(), file->servers.end());
-    if (file->version != m_version) return ShowStoreAlert(file->storeUrl);
+    // The store's address matters only when the versions differ.
+    if (!file->version || (*file->version != m_version && !file->storeUrl)) {
+        return ShowErrorAlert(m_parent, kVersionError, [this] { Request(); });
+    }
+    if (*file->version != m_version) return ShowStoreAlert(*file->storeUrl);
 
     m_parent = nullptr;
     if (m_onCurrent) m_onCurrent();
 }
 
-void CheckUpdate::ShowErrorAlert(engine::Node* parent, std::function<void()> retry) {
-    AlertController::getInstance()->show(parent, "Error", "Check version error", "Retry", std::move(retry), "Exit",
-                                         LeaveGame);
+void CheckUpdate::ShowErrorAlert(engine::Node* parent, const char* message, std::function<void()> retry) {
+    AlertController::getInstance()->show(parent, "Error", message, "Retry", std::move(retry), "Exit", LeaveGame);
 }
 
 void CheckUpdate::ShowStoreAlert(const std::string& storeUrl) {

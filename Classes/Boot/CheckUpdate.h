@@ -23,11 +23,11 @@ struct oHostInfo {
 struct VersionFile {
     std::string host;
     std::vector<oHostInfo> servers;
-    std::string version;
-    std::string storeUrl;
+    std::optional<std::string> version;   ///< nothing when "ver" is missing or not a text
+    std::optional<std::string> storeUrl;  ///< nothing when "mainsite" is not a text
 };
 
-/// Nothing when the text is broken: without "ver", or with a member of the wrong type.
+/// Nothing when the text is broken: not an object, or with a member of the wrong type.
 std::optional<VersionFile> ReadVersionFile(const std::string& text);
 
 /// The first step of the boot: fetches "version.json", which names the web API's host and the game servers, and
@@ -47,8 +47,8 @@ public:
     const std::vector<oHostInfo>& getHostInfo() const { return m_servers; }
     std::string getHostUrl() const { return m_hostUrl; }
 
-    /// The alert of a boot that cannot go on: the player may try again or leave the game.
-    static void ShowErrorAlert(engine::Node* parent, std::function<void()> retry);
+    /// The alert of a boot that cannot go on, `message` naming its step: the player may try again or leave the game.
+    static void ShowErrorAlert(engine::Node* parent, const char* message, std::function<void()> retry);
 
 private:
     CheckUpdate() = default;

@@ -1,10 +1,13 @@
 #include "Boot/DynamicUpdate.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Module/Common/JsonNode.h"
+#include "Public/Backoff.h"
 #include "Public/Md5.h"
 #include "Public/Tools.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
@@ -13,7 +16,7 @@
 
 namespace {
 
-constexpr float kRetryPauseSeconds = 0.1f;
+constexpr float kMsPerSecond = 1000;
 
 std::optional<UpdateManifest> ReadManifest(const std::string& text) {
     const auto root = game::JsonNode::Parse(text);
@@ -51,9 +54,20 @@ bool MakeDirectoriesOf(const std::string& path) {
     return true;
 }
 
-void AfterRetryPause(std::function<void()> retry) {
+void AfterRetryPause(int failures, std::function<void()> retry) {
     using namespace engine::action;
-    engine::director().runningScene()->runAction(sequence({delay(kRetryPauseSeconds), call(std::move(retry))}));
+    const float pause = static_cast<float>(tools::RepeatPauseMs(failures)) / kMsPerSecond;
+    engine::director().runningScene()->runAction(sequence({delay(pause), call(std::move(retry))}));
+}
+
+std::string PathOf(const std::string& name) {
+    return engine::files().writableDirectory() + name.substr(1);
+}
+
+/// A name that is a folder here can never be written, however often it is fetched.
+bool NamesAFolder(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_directory(PathOf(name), error);
 }
 
 }  // namespace
@@ -88,9 +102,15 @@ void DynamicUpdate::OnManifest(const engine::HttpResponse& response) {
     auto manifest = response.succeeded() ? ReadUpdateManifest(response.body) : std::nullopt;
     if (!manifest) return m_result(eUpdate_ManifestError);
 
+    if (const auto folder = std::ranges::find_if(manifest->digests, NamesAFolder,
+                                                 &std::map<std::string, std::string>::value_type::first);
+        folder != manifest->digests.end()) {
+        return RefuseFolder(folder->first);
+    }
     m_manifestBytes = response.body;
     m_fileBase.append("/").append(engine::escapeUrlPath(manifest->version));
     m_remoteDigests = std::move(manifest->digests);
+    m_failures.clear();
     m_pending = 0;
     for (const auto& [name, digest] : m_remoteDigests) {
         if (m_localDigests[name] == digest) continue;
@@ -112,16 +132,22 @@ void DynamicUpdate::OnFile(const std::string& name, const engine::HttpResponse& 
         isUpdateComplated();
         return;
     }
+    if (code == eUpdate_SaveError && NamesAFolder(name)) return RefuseFolder(name);
     if (code != eUpdate_DownloadError) m_result(code);
     m_progress(FileUrl(name).c_str(), code, Fraction());
-    AfterRetryPause([this, name] { RequestFile(name); });
+    AfterRetryPause(++m_failures[name], [this, name] { RequestFile(name); });
 }
 
 eUpdateError DynamicUpdate::StoreFile(const std::string& name, const engine::HttpResponse& response) const {
     if (!response.succeeded()) return eUpdate_DownloadError;
     if (tlib::md5(response.body) != m_remoteDigests.at(name)) return eUpdate_Md5Error;
-    const std::string path = engine::files().writableDirectory() + name.substr(1);
+    const std::string path = PathOf(name);
     return MakeDirectoriesOf(path) && engine::writeFile(path, response.body) ? eUpdate_Success : eUpdate_SaveError;
+}
+
+void DynamicUpdate::RefuseFolder(const std::string& name) {
+    engine::log(engine::LogLevel::Error, "update", name + " names a folder, which no file can replace");
+    m_result(eUpdate_ManifestError);
 }
 
 bool DynamicUpdate::isUpdateComplated() {

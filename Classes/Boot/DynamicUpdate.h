@@ -38,7 +38,8 @@ public:
     static DynamicUpdate* getInstance();
 
     /// Ends with the result `eUpdate_Success`, or with `eUpdate_ManifestError`, after which it may be called again.
-    /// A file that fails is reported and asked for again, for as long as it takes.
+    /// A file that fails is reported and asked for again, for as long as it takes, after a pause that grows with its
+    /// failures. A name that is a folder here can never be written: the update ends as with a manifest error.
     void dynamicUpdateResource(const char* fileBase, const char* manifestUrl, ResultCallback result,
                                ProgressCallback progress);
 
@@ -48,6 +49,8 @@ private:
     void OnManifest(const engine::HttpResponse& response);
     void RequestFile(const std::string& name);
     void OnFile(const std::string& name, const engine::HttpResponse& response);
+    /// Ends the update as one whose manifest cannot be followed.
+    void RefuseFolder(const std::string& name);
     eUpdateError StoreFile(const std::string& name, const engine::HttpResponse& response) const;
     /// When no file is pending, saves the manifest and reports the result.
     bool isUpdateComplated();
@@ -61,6 +64,8 @@ private:
     std::string m_manifestBytes;
     std::string m_fileBase;
     size_t m_pending = 0;
+    /// The failures in a row of each file, which lengthen the pause before it is fetched again.
+    std::map<std::string, int> m_failures;
     ResultCallback m_result;
     ProgressCallback m_progress;
 };

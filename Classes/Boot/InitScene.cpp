@@ -20,6 +20,7 @@ constexpr engine::Size kStatusBox{1440, 48};
 constexpr float kPollSeconds = 1.f / 3;
 constexpr int kPollAction = 1;
 constexpr int kDotCycle = 6;
+constexpr const char* kManifestError = "Update resource error";
 
 struct BootState {
     std::function<void()> onCompleted;
@@ -149,7 +150,8 @@ void InitScene::onUpdateProgress(const char* name, eUpdateError code, float frac
 }
 
 void InitScene::onUpdateResult(eUpdateError code) {
-    if (code == eUpdate_ManifestError) return CheckUpdate::ShowErrorAlert(this, [this] { CheckForUpdates(); });
+    if (code == eUpdate_ManifestError)
+        return CheckUpdate::ShowErrorAlert(this, kManifestError, [this] { CheckForUpdates(); });
     if (code != eUpdate_Success) return;
     State().layer = nullptr;
     if (State().onCompleted) State().onCompleted();

@@ -25,6 +25,7 @@ public:
         while (IsFull()) NapBriefly();
         std::construct_at(&m_slots[m_write].element, std::move(value));
         m_full[m_write].store(true, std::memory_order_release);
+        m_pushed.fetch_add(1, std::memory_order_relaxed);
         m_write = (m_write + 1) % N;
     }
     /// Producer. Whether `Push` would wait.
@@ -37,10 +38,15 @@ public:
         std::destroy_at(&m_slots[m_read].element);
         m_full[m_read].store(false, std::memory_order_release);
         m_read = (m_read + 1) % N;
+        m_taken.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
     /// Consumer.
     bool IsEmpty() const { return !m_full[m_read].load(std::memory_order_acquire); }
+
+    /// How many elements have gone in and out; equal counts mean an empty ring. Each is written by one side only.
+    int Pushed() const { return m_pushed.load(std::memory_order_relaxed); }
+    int Taken() const { return m_taken.load(std::memory_order_relaxed); }
 
 private:
     union Slot {
@@ -53,6 +59,8 @@ private:
     std::atomic<bool> m_full[N] = {};
     int m_read = 0;
     int m_write = 0;
+    std::atomic<int> m_taken = 0;
+    std::atomic<int> m_pushed = 0;
 };
 
 }  // namespace tlib

@@ -110,7 +110,6 @@ def build(out):
         "boss": _tile(icons.skull()),
         "ticket": _icon(_ticket(), 200),
         "share": _icon(icons.team(), 200),
-        "letter": _icon(icons.mail(), 220),
         "veil": svg.document(56, 56, svg.rect(0, 0, 56, 56, INK, 18, 0, opacity=0.62), insets=22),
         "account_exp_bar": _experience_bar(),
     }

@@ -45,6 +45,7 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, timeout);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, timeout);
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.mostBodyBytes));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         // A proxy cannot reach a server on this machine.
@@ -81,8 +82,12 @@ private:
         set(CURLOPT_POSTFIELDS, m_request.body.data());
     }
 
+    /// A body that says nothing of its length is stopped where it grows too long: a short count aborts the transfer.
     static size_t receive(char* bytes, size_t, size_t count, void* self) {
-        static_cast<Transfer*>(self)->m_response.body.append(bytes, count);
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.m_response.body;
+        if (count > transfer.m_request.mostBodyBytes - body.size()) return 0;
+        body.append(bytes, count);
         return count;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ struct HttpRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     /// How long connecting may take, and then how long the server may stay silent.
     std::chrono::seconds timeout{20};
+    /// A longer answer body ends the transfer as no answer would: far more than any reply or resource file needs.
+    std::size_t mostBodyBytes = std::size_t{64} << 20;
 };
 
 struct HttpResponse {

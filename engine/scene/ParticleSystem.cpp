@@ -100,7 +100,8 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
                                           now(data.startBlue, data.endBlue), now(data.startAlpha, data.endAlpha));
         DrawState placed = state;
         placed.transform = field * Transform::of(particle.position, particle.rotation, {scale, scale});
-        renderer.drawImage(placed, *m_texture, m_texture->whole(), shape, {.color = tint, .additive = data.additive});
+        renderer.drawImage(placed, *m_texture, m_texture->whole(), shape,
+                           {.color = tint, .additive = data.additive, .grey = m_grey});
     }
 }
 

@@ -25,6 +25,10 @@ public:
     void advance(float seconds);
     std::size_t particleCount() const { return m_particles.size(); }
 
+    /// Drawn in shades of grey, as a sprite can be.
+    void setGrey(bool grey) { m_grey = grey; }
+    bool isGrey() const { return m_grey; }
+
 protected:
     ~ParticleSystem() override;
     /// Starts afresh, with particles of its own.
@@ -54,6 +58,7 @@ private:
     std::minstd_rand m_random;
     float m_elapsed = 0;
     float m_owed = 0;  ///< particles that are due but not yet emitted
+    bool m_grey = false;
 };
 
 }  // namespace engine

@@ -154,7 +154,7 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
         const Color tint = color().scaled(channels[SkeletonData::kRed], channels[SkeletonData::kGreen],
                                           channels[SkeletonData::kBlue], channels[SkeletonData::kAlpha]);
         renderer.drawImage(onBone, *m_texture, picture.region, picture.shape,
-                           {.color = tint, .additive = slot.additive});
+                           {.color = tint, .additive = slot.additive, .grey = m_grey});
     });
 }
 

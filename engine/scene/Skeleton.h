@@ -67,6 +67,10 @@ public:
 
     const SkeletonData& data() const { return *m_data; }
 
+    /// Drawn in shades of grey, as a sprite can be.
+    void setGrey(bool grey) { m_grey = grey; }
+    bool isGrey() const { return m_grey; }
+
 protected:
     ~Skeleton() override;
     /// Plays on from the same moment, without the completion handler, which speaks of the original.
@@ -94,6 +98,7 @@ private:
     std::vector<Bone> m_bones;
     std::vector<float> m_channels;  ///< the present value of everything a timeline can move
     std::vector<Track> m_tracks;    ///< in ascending order of their numbers
+    bool m_grey = false;
     const std::vector<int>* m_skin = nullptr;
     CompletionHandler m_onCompleted;
 };

@@ -59,6 +59,13 @@ struct Mail {
     Rewards attachment = {};
 };
 
+struct PaidOrder {
+    /// The digest of the session token that it was paid in.
+    std::string session = {};
+    /// As JSON text.
+    std::string answer = {};
+};
+
 /// What begins anew each day.
 struct Daily {
     int day = 0;
@@ -134,9 +141,13 @@ struct Account {
 
     /// The pack of each order that is not paid yet.
     std::map<std::string, int> openOrders = {};
+    /// How each order was paid, for its receipt posted again.
+    std::map<std::string, PaidOrder> paidOrders = {};
     std::set<int> boughtPacks = {};
     /// The first day that the monthly card no longer covers.
     int monthlyCardEnd = 0;
+    /// How often each path below "/tank/" has changed the account: what was bought, granted or spent.
+    std::map<std::string, int> changes = {};
 
     void Did(Deed deed, int times = 1) {
         deeds[deed] += times;

@@ -31,6 +31,10 @@ void VisitMembers(Is<Mail> auto& self, auto visit) {
     MEMBER(id), MEMBER(sentAt), MEMBER(title), MEMBER(summary), MEMBER(text), MEMBER(attachment);
 }
 
+void VisitMembers(Is<PaidOrder> auto& self, auto visit) {
+    MEMBER(session), MEMBER(answer);
+}
+
 void VisitMembers(Is<Daily> auto& self, auto visit) {
     MEMBER(day), MEMBER(deeds), MEMBER(collectedTasks), MEMBER(collectedSteps), MEMBER(signedIn), MEMBER(linkVisits);
     MEMBER(expeditionProgress), MEMBER(damagedTanks);
@@ -49,7 +53,8 @@ void VisitMembers(Is<Account> auto& self, auto visit) {
     MEMBER(standing), MEMBER(allTime), MEMBER(season), MEMBER(endedSeasons), MEMBER(today), MEMBER(deeds);
     MEMBER(storyStars), MEMBER(openedChests), MEMBER(friends), MEMBER(friendRequests), MEMBER(mails);
     MEMBER(rookieGifts), MEMBER(lastRookieGiftAt), MEMBER(collectedActivityTasks), MEMBER(usedGiftCodes);
-    MEMBER(shareCode), MEMBER(sharePoints), MEMBER(openOrders), MEMBER(boughtPacks), MEMBER(monthlyCardEnd);
+    MEMBER(shareCode), MEMBER(sharePoints), MEMBER(openOrders), MEMBER(paidOrders), MEMBER(boughtPacks);
+    MEMBER(monthlyCardEnd), MEMBER(changes);
 }
 
 #undef MEMBER

@@ -14,6 +14,7 @@ constexpr const char* kFirstTopUpGift = "1,0,2000;3,4,1;6,601,5";
 struct Pack {
     int id;
     const char* name;
+    int cents;
     int diamonds;
     /// Given on top the first time.
     int bonus;
@@ -21,13 +22,22 @@ struct Pack {
     const char* description = "";
 };
 
-/// All are free. The picture of each is "pack_ID.png".
-constexpr Pack kPacks[] = {{1, "Practice card", 300, 0, kMonthlyCard, "300 Diamond now,\n50 a day for 30 days"},
-                           {2, "Practice handful", 60, 60},
-                           {3, "Practice pile", 300, 150},
-                           {4, "Practice sack", 680, 340},
-                           {5, "Practice chest", 1280, 640},
-                           {6, "Practice hoard", 3280, 1640}};
+/// Priced as a store would sell them, though nobody pays. The picture of each is "pack_ID.png".
+constexpr Pack kPacks[] = {{1, "Practice card", 499, 300, 0, kMonthlyCard, "300 Diamond now,\n50 a day for 30 days"},
+                           {2, "Practice handful", 99, 60, 60},
+                           {3, "Practice pile", 499, 300, 150},
+                           {4, "Practice sack", 999, 680, 340},
+                           {5, "Practice chest", 1999, 1280, 640},
+                           {6, "Practice hoard", 4999, 3280, 1640}};
+
+constexpr int kCentsPerDollar = 100;
+
+/// In dollars, as the list gives it: "4.99".
+std::string Dollars(int cents) {
+    std::string text = std::to_string(cents % kCentsPerDollar);
+    if (text.size() < 2) text.insert(0, "0");
+    return std::to_string(cents / kCentsPerDollar) + "." + text;
+}
 
 const Pack& PackOf(int id) {
     const auto* pack = std::ranges::find(kPacks, id, &Pack::id);
@@ -46,7 +56,7 @@ Json::Value Packs(const Call& call, const Account& account) {
                        {"name", pack.name},
                        {"desc", pack.description},
                        {"url", call.Picture(std::string("pack_").append(std::to_string(pack.id)))},
-                       {"price", "0.00"},
+                       {"price", Dollars(pack.cents)},
                        {"diamond", Decimal(pack.diamonds)},
                        {"first_add", Decimal(pack.bonus)},
                        {"is_first", account.boughtPacks.contains(pack.id) ? 0 : 1},
@@ -58,13 +68,20 @@ Json::Value CreateOrder(const Call& call, Account& account) {
     const Pack& pack = PackOf(call.Int("product_id"));
     const std::string order = RandomToken();
     account.openOrders[order] = pack.id;
-    return Object({{"order_id", order}, {"product_id", Decimal(pack.id)}, {"price", 0}, {"diamond", pack.diamonds}});
+    return Object(
+        {{"order_id", order}, {"product_id", Decimal(pack.id)}, {"price", pack.cents}, {"diamond", pack.diamonds}});
 }
 
-/// Closes the order that the receipt names, so that it pays once.
+/// Closes the order that the receipt names, so that it pays once. Posted again in the session that it was paid in, the
+/// receipt gets the same answer and nothing more, for the first may have been lost on its way; in a later session it is
+/// refused, as a login has told the game what the account holds since.
 Json::Value RedeemReceipt(const Call& call, Account& account) {
     const Json::Value receipt = ParseJson(call.Text("receipt"));
     Require(receipt.isObject() && receipt["order_id"].isString(), Refusal::BadRequest);
+    if (const auto paid = account.paidOrders.find(receipt["order_id"].asString()); paid != account.paidOrders.end()) {
+        Require(paid->second.session == account.sessionToken, Refusal::NoSuchOrder);
+        return ParseJson(paid->second.answer);
+    }
     const auto order = account.openOrders.extract(receipt["order_id"].asString());
     Require(order && receipt["product_id"] == Decimal(order.mapped()), Refusal::NoSuchOrder);
     const Pack& pack = PackOf(order.mapped());
@@ -81,6 +98,7 @@ Json::Value RedeemReceipt(const Call& call, Account& account) {
     }
     Json::Value payments;
     payments.append(payment);
+    account.paidOrders[order.key()] = {.session = account.sessionToken, .answer = JsonText(payments)};
     return payments;
 }
 

@@ -1,6 +1,8 @@
 #include "server/api/WebApi.h"
 
+#include "server/accounts/AccountText.h"
 #include "server/api/Call.h"
+#include "server/web/WebFaults.h"
 #include "server/web/WebServer.h"
 
 namespace server {
@@ -31,15 +33,24 @@ Json::Value Run(Path::Query answer, const Call& call) {
     return answer(call, Player(call));
 }
 
-Json::Value Run(Path::Change answer, const Call& call) {
+/// Counted in the account when it changed it, so that a test can tell how often it was granted.
+Json::Value Run(Path::Change answer, const Call& call, const char* name) {
     Json::Value value;
-    call.accounts.Update(Player(call).id, [&](Account& account) { value = answer(call, account); });
+    call.accounts.Update(Player(call).id, [&](Account& account) {
+        const std::string before = EncodeAccount(account);
+        value = answer(call, account);
+        if (EncodeAccount(account) != before) ++account.changes[name];
+    });
     return value;
+}
+
+Json::Value Run(auto answer, const Call& call, const char*) {
+    return Run(answer, call);
 }
 
 Json::Value Reply(const Path& path, const Call& call) {
     try {
-        return Success(std::visit([&call](auto answer) { return Run(answer, call); }, path.answer));
+        return Success(std::visit([&](auto answer) { return Run(answer, call, path.name); }, path.answer));
     } catch (Refusal refusal) {
         return Object({{"code", static_cast<int>(refusal)}, {"value", ""}});
     }
@@ -53,13 +64,16 @@ std::string PictureUrl(const WebServer& web) {
     return web.Origin() + "/pictures/res/web/";
 }
 
-void AddWebApi(WebServer& web, Accounts& accounts) {
+void AddWebApi(WebServer& web, Accounts& accounts, WebFaults& faults) {
     using namespace api;
     for (const auto theme : {AccountPaths, ActivityPaths, ChipPaths, DailyPaths, GaragePaths, MailPaths, ModePaths,
                              PlayerPaths, SharePaths, ShopPaths, TopUpPaths}) {
         for (const Path& path : theme()) {
-            const auto handler = [&accounts, path, pictureUrl = PictureUrl(web)](const WebRequest& request) {
-                return WebResponse::FromJson(Reply(path, {accounts, accounts.GetRules(), pictureUrl, request.params}));
+            const auto handler = [&accounts, &faults, path, pictureUrl = PictureUrl(web)](const WebRequest& request) {
+                return faults.Answer(path.name, [&] {
+                    return WebResponse::FromJson(
+                        Reply(path, {accounts, accounts.GetRules(), pictureUrl, request.params}));
+                });
             };
             const std::string pattern = std::string(kPrefix) + path.name;
             path.name == kShareLink ? web.Get(pattern, handler) : web.Post(pattern, handler);

@@ -23,6 +23,12 @@ WebRequest ReadRequest(const httplib::Request& request, std::string body) {
 
 void WriteResponse(const WebResponse& answer, httplib::Response& response) {
     response.status = answer.status;
+    if (answer.unanswered) {
+        // A provider that gives nothing makes the library drop the connection short of the length it announced.
+        response.set_content_provider(answer.body.size() + 1, answer.contentType,
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     response.set_content(answer.body, answer.contentType);
 }
 

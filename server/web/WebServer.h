@@ -27,6 +27,8 @@ struct WebResponse {
     int status = 200;
     std::string body = {};
     std::string contentType = "text/plain";
+    /// The connection closes after the headers, so that the client has no answer.
+    bool unanswered = false;
 
     static WebResponse FromJson(const Json::Value& value);
     static WebResponse BadRequest(std::string reason) { return {.status = 400, .body = std::move(reason)}; }

@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "host/voice/VoiceClient.h"
 #include "server/Server.h"
+#include "server/web/WebFaults.h"
 
 namespace drive {
 namespace {
@@ -59,7 +60,8 @@ GameRun::GameRun(const RunOptions& options)
       m_serverOptions(options.server),
       m_pump(options.pump),
       m_driver(game::ApplicationInit(), m_clock,
-               {.readyScene = ReadyScene, .pump = [this] { Pump(); }, .heldWork = options.heldWork}) {
+               {.readyScene = ReadyScene, .pump = [this] { Pump(); }, .heldWork = [this] { return HeldWork(); }}),
+      m_heldWork(options.heldWork) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     tlib::SetCheckHook(RecordFailedCheck);
     engine::files().setPackageRoot(test::BuildDir().string());
@@ -103,6 +105,13 @@ void GameRun::StopServer() {
 void GameRun::RestartServer() {
     m_server.reset();
     StartServer();
+}
+
+int GameRun::HeldWork() const {
+    // Each answer that the server's faults hold back keeps the game's request and the engine's transfer pending.
+    constexpr int kJobsPerAnswer = 2;
+    const int ownServer = m_server ? kJobsPerAnswer * m_server->Faults().Held() : 0;
+    return ownServer + (m_heldWork ? m_heldWork() : 0);
 }
 
 void GameRun::Pump() {

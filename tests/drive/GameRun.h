@@ -57,6 +57,8 @@ public:
     void StopServer();
     /// And comes back on the same update port, with the same accounts.
     void RestartServer();
+    /// What stands in for the Java side.
+    host::JavaStandIn& Platform() { return *m_java; }
     /// Where the game keeps its files, and its server in "server/".
     const std::filesystem::path& DataFolder() const { return m_data; }
     /// One line for each check of the game that has failed so far.
@@ -68,6 +70,8 @@ public:
 private:
     void StartServer();
     void Pump();
+    /// Transfers under way that are held back on purpose: by the own server's faults, or by what stands between.
+    int HeldWork() const;
     void NoteTokens();
 
     test::TempDir m_temporary;
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<server::Server> m_server;
     std::optional<host::JavaStandIn> m_java;
     Driver m_driver;
+    std::function<int()> m_heldWork;
     std::set<std::string> m_tokens;
     /// As the settings hold it, so that it is opened only when it changes.
     std::string m_sealedLoginToken;

@@ -128,9 +128,9 @@ TEST_F(LobbyFlow, EachRankingTurnsItsPagesAsFarAsTheLast) {
     drive::Driver& player = Start();
     drive::LogIn(player);
     player.Tap("btn_popout");
-    const auto firstPosition = [] {
-        return drive::WordsOf(*FindInSight("lsv_friend_rank")->children().at(0)->find("pnl_index/txt_position"));
-    };
+    const auto first = [] { return FindInSight("lsv_friend_rank")->children().at(0); };
+    const auto firstName = [&] { return drive::WordsOf(*first()->find("pnl_info/txt_name")); };
+    const auto firstHasMedal = [&] { return !first()->find("pnl_index")->children().empty(); };
 
     for (const auto& [tab, figure] : {std::pair{"btn_switch_kill", "txt_kill_count"},
                                       {"btn_switch_skin", "txt_skin_count"},
@@ -139,13 +139,18 @@ TEST_F(LobbyFlow, EachRankingTurnsItsPagesAsFarAsTheLast) {
         player.Tap(tab);
         player.Scene("main");
         EXPECT_TRUE(FindInSight(figure));
-        EXPECT_EQ(firstPosition(), "") << "the first three have medals";
-        for (const char* position : {"11", "21", "21"}) {
+        EXPECT_TRUE(firstHasMedal()) << "the first three have medals";
+        std::vector<std::string> firsts{firstName()};
+        for (int pull = 0; pull < 3; ++pull) {
             PullList("lsv_friend_rank", kToBottom);
-            EXPECT_EQ(firstPosition(), position);
+            EXPECT_FALSE(firstHasMedal());
+            firsts.push_back(firstName());
         }
+        EXPECT_NE(firsts[1], firsts[0]);
+        EXPECT_NE(firsts[2], firsts[1]);
+        EXPECT_EQ(firsts[3], firsts[2]) << "the third page is the last";
         PullList("lsv_friend_rank", kToTop);
-        EXPECT_EQ(firstPosition(), "11");
+        EXPECT_EQ(firstName(), firsts[1]);
     }
 }
 

@@ -5,10 +5,9 @@
 #include <csignal>
 #include <thread>
 
+#include "Module/Common/Receipts.h"
 #include "Module/Interface/IGameData.h"
-#include "Module/Interface/IStoreManager.h"
 #include "Module/Interface/IUIStore.h"
-#include "engine/io/Settings.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
 #include "tests/drive/GameRun.h"
@@ -278,7 +277,7 @@ TEST_P(KilledWhilePaying, TheDiamondsComeOnceAtTheNextStart) {
 
     Start(server::Preset::Veteran);
     ExpectInStep(kVeteranGold + kFirstTopUpGold, kVeteranDiamonds + 120);
-    EXPECT_EQ(engine::settings().text(game::kReceiptSetting), "");
+    EXPECT_THAT(game::receipts::Waiting(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopFlow, KilledWhilePaying, testing::Bool());

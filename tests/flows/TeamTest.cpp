@@ -3,7 +3,9 @@
 #include "API/ICore.h"
 #include "Module/Common/BattleObjects.h"
 #include "Module/Interface/IChat.h"
+#include "Module/Interface/IConnection.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Scenes.h"
 #include "Proto/Framework.pb.h"
 #include "Proto/Game.pb.h"
 #include "engine/io/Settings.h"
@@ -60,15 +62,40 @@ long long SwapIds(const Line& other) {
     return std::stoll(other.Hear());
 }
 
+/// Logs the leader in, tells the member where his server is, and answers the member's id.
+long long LogInAsLeader(drive::GameRun& run, const Line& other) {
+    drive::LogIn(run.Player(), "Ironside");
+    other.Say(run.Server().UpdateUrl());
+    other.Meet(run.Player());
+    return SwapIds(other);
+}
+
+/// Once the member is ready, the leader starts, and both meet in the battle.
+void StartOnceTheMateIsReady(drive::GameRun& run, const Line& other, long long mate) {
+    drive::Driver& player = run.Player();
+    player.Until("the team mate to be ready", [] { return drive::FindInSight("lsv_players/pnl_player/img_ready"); });
+    player.Tap("btn_match");
+    MeetInBattle(player, other, mate);
+    EXPECT_THAT(run.FailedChecks(), IsEmpty());
+}
+
+/// Logs the member in, and takes him into the team room he is invited to. Answers the leader's id.
+long long JoinOnInvitation(drive::Driver& player, const Line& other) {
+    drive::LogIn(player, "Marlin");
+    other.Meet(player);
+    const long long leader = SwapIds(other);
+    player.See("Ironside invites you");
+    player.Tap("btn_yes");
+    player.Scene("invite");
+    return leader;
+}
+
 /// Runs the server, and with it the clock: he may wait only for what the other has seen happen.
 void PlayLeader(const Line& other) {
     drive::GameRun run({.server = {.preset = server::Preset::Veteran}});
     drive::Driver& player = run.Player();
     player.Limit(60s);
-    drive::LogIn(player, "Ironside");
-    other.Say(run.Server().UpdateUrl());
-    other.Meet(player);
-    const long long mate = SwapIds(other);
+    const long long mate = LogInAsLeader(run, other);
 
     player.Tap("btn_team_war");
     player.Scene("invite");
@@ -85,23 +112,14 @@ void PlayLeader(const Line& other) {
     player.Tap("btn_match");
     player.Scene("match");
     other.Meet(player);
-    player.Until("the team mate to be ready", [] { return drive::FindInSight("lsv_players/pnl_player/img_ready"); });
-    player.Tap("btn_match");
-    MeetInBattle(player, other, mate);
-    EXPECT_THAT(run.FailedChecks(), IsEmpty());
+    StartOnceTheMateIsReady(run, other, mate);
 }
 
 void PlayMember(const Line& other) {
     drive::GameRun run({.width = 640, .height = 360, .updateUrl = other.Hear()});
     drive::Driver& player = run.Player();
     player.Limit(60s);
-    drive::LogIn(player, "Marlin");
-    other.Meet(player);
-    const long long leader = SwapIds(other);
-
-    player.See("Ironside invites you");
-    player.Tap("btn_yes");
-    player.Scene("invite");
+    const long long leader = JoinOnInvitation(player, other);
     const Ear ear;
     Chat(player, "Right behind you");
     player.See("Marlin:");
@@ -124,6 +142,62 @@ void PlayMember(const Line& other) {
 
 TEST(TeamFlow, TwoGamesFormATeamChatSpeakAndMeetInOneBattle) {
     test::PlayTwoGames(PlayLeader, PlayMember);
+}
+
+/// Forms a team of the two, and leads it into the match room.
+long long LeadIntoTheMatchRoom(drive::Driver& player, const Line& other, long long mate) {
+    player.Tap("btn_team_war");
+    player.Scene("invite");
+    g_core->PushEvent(EVENT_INVITE_FRIEND, mate);
+    other.Meet(player);
+    engine::settings().setFlag("guide_team", true);
+    player.Tap("btn_match");
+    player.Scene("match");
+    other.Meet(player);
+    return mate;
+}
+
+void LeadWhileTheMemberRejoins(const Line& other) {
+    drive::GameRun run({.server = {.preset = server::Preset::Veteran}});
+    drive::Driver& player = run.Player();
+    player.Limit(60s);
+    const long long mate = LeadIntoTheMatchRoom(player, other, LogInAsLeader(run, other));
+
+    // The server, and with it the match, stands still while the member waits for an answer in vain.
+    other.Meet(player);
+    other.Hear();
+    StartOnceTheMateIsReady(run, other, mate);
+}
+
+void RejoinAfterTheGateIsLost(const Line& other) {
+    drive::GameRun run({.width = 640, .height = 360, .updateUrl = other.Hear()});
+    drive::Driver& player = run.Player();
+    player.Limit(60s);
+    const long long leader = JoinOnInvitation(player, other);
+    other.Meet(player);
+    player.Scene("match");
+    other.Meet(player);
+
+    // Losing the gate leads to the lobby; the team keeps him, and makes him ready.
+    g_connection->QuerySession(eSession_Gate)->Close();
+    player.Scene("main");
+    player.Tap("btn_team_war");
+    player.Until("the match room", [] { return game::InScene("match"); });
+    ASSERT_TRUE(game::CurrentLayer()->IsLoading());
+    other.Meet(player);
+
+    player.Wait(31s);
+    player.See("Match error");
+    ASSERT_FALSE(game::CurrentLayer()->IsLoading());
+    player.Tap("btn_yes");
+    player.See("The preparation is canceled");
+    other.Say("here");
+    MeetInBattle(player, other, leader);
+    EXPECT_THAT(run.FailedChecks(), IsEmpty());
+}
+
+TEST(TeamFlow, AMemberWhoLostHisGateRejoinsTheMatchRoomAndIsNotKeptWaiting) {
+    test::PlayTwoGames(LeadWhileTheMemberRejoins, RejoinAfterTheGateIsLost);
 }
 
 }  // namespace

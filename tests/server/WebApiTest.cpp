@@ -4,8 +4,11 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "server/Server.h"
+#include "server/accounts/Accounts.h"
+#include "server/web/WebFaults.h"
 #include "tests/server/WebClient.h"
 #include "tests/support/Paths.h"
 #include "tests/support/SteppedClock.h"
@@ -60,6 +63,11 @@ protected:
     }
 
     httplib::Result Get(const std::string& path) { return httplib::Client("127.0.0.1", m_server->Port()).Get(path); }
+
+    /// How often that path has changed Ann's account.
+    int Changes(const std::string& path) {
+        return server::CountOf(m_server->GetAccounts().Find(m_ann.Id())->changes, path);
+    }
 
     test::SteppedClock m_clock;
     test::TempDir m_folder;
@@ -211,14 +219,68 @@ TEST_F(WebApi, AReceiptPaysOnceEvenWhenSentManyTimesAtOnce) {
     const int diamonds = Money().second;
     const WebClient::Form receipt = PayFor("2");
     Restart();
-    std::vector<std::future<int>> replies(4);
-    for (auto& reply : replies) reply = std::async([&] { return m_ann.Code("pay_server/order_reward", receipt); });
-    std::multiset<int> codes;
-    for (auto& reply : replies) codes.insert(reply.get());
-    EXPECT_THAT(codes, ElementsAre(0, 43, 43, 43));
+    std::vector<std::future<Json::Value>> replies(4);
+    for (auto& reply : replies) reply = std::async([&] { return m_ann.Post("pay_server/order_reward", receipt); });
+    const Json::Value first = replies[0].get();
+    EXPECT_EQ(first["code"], 0);
+    for (size_t again = 1; again < replies.size(); ++again) {
+        EXPECT_EQ(replies[again].get(), first) << "each is told what it paid";
+    }
     EXPECT_EQ(Money().second, diamonds + 120);
+    EXPECT_EQ(Changes("pay_server/order_reward"), 1);
+    EXPECT_EQ(m_ann.Code("pay_server/order_reward", receipt), 43) << "the login has told what was paid";
     EXPECT_EQ(m_ann.Value("activity/get_first_recharge")["first"], false);
     EXPECT_THAT(Column(m_ann.Value("pay_server/order_reward", PayFor("2"))[0]["reward"], "amount"), ElementsAre("60"));
+}
+
+TEST_F(WebApi, PacksArePricedInDollarsAndOrdersInCents) {
+    Start(server::Preset::Fresh);
+    EXPECT_THAT(Column(m_ann.Value("shop/get_recharge"), "price"),
+                ElementsAre("4.99", "0.99", "4.99", "9.99", "19.99", "49.99"));
+    EXPECT_EQ(m_ann.Value("pay_server/create_order", {{"product_id", "6"}})["price"], 4999);
+}
+
+struct Misbehaviour {
+    server::WebFaults::Fault fault;
+    /// The status that the client sees, or none for no answer.
+    std::optional<int> status;
+    int changes;
+};
+
+TEST_F(WebApi, ARequestCanBeMadeToFailToBeAnsweredOrToBeCarriedOutTwice) {
+    using enum server::WebFaults::Fault;
+    constexpr Misbehaviour kCases[] = {{Failed, 500, 0}, {Unanswered, std::nullopt, 1}, {Twice, 200, 2}};
+    Start(server::Preset::Veteran);
+    const std::string path = "chip/buyChip";
+    const httplib::Params form = {
+        {"account", std::to_string(m_ann.Id())}, {"token", m_ann.Token()}, {"chipId", "10101"}, {"count", "1"}};
+    int changes = 0;
+    for (const auto& [fault, status, times] : kCases) {
+        m_server->Faults().Arrange(path, fault);
+        const auto reply = httplib::Client("127.0.0.1", m_server->Port()).Post("/tank/" + path, form);
+        EXPECT_EQ(reply ? std::optional(reply->status) : std::nullopt, status) << static_cast<int>(fault);
+        EXPECT_EQ(Changes(path), changes += times) << static_cast<int>(fault);
+    }
+    EXPECT_EQ(m_ann.Code(path, {{"chipId", "10101"}, {"count", "1"}}), 0) << "behaves once the faults are spent";
+    EXPECT_EQ(m_server->Faults().Requests(path), 4);
+}
+
+TEST_F(WebApi, AHeldAnswerComesWhenLetGoAfterTheWorkIsDone) {
+    Start(server::Preset::Fresh);
+    server::WebFaults& faults = m_server->Faults();
+    faults.Arrange("pay_server/order_reward", server::WebFaults::Fault::Held);
+    faults.Arrange("pay_server/order_reward", server::WebFaults::Fault::Held);
+    const WebClient::Form first = PayFor("2"), second = PayFor("3");
+    auto held = std::async([&] { return m_ann.Code("pay_server/order_reward", first); });
+    auto later = std::async([&] { return m_ann.Code("pay_server/order_reward", second); });
+    while (faults.Held() < 2) std::this_thread::yield();
+    EXPECT_EQ(Changes("pay_server/order_reward"), 2);
+    faults.LetGo("pay_server/order_reward");
+    while (faults.Held() == 2) std::this_thread::yield();
+    EXPECT_EQ(faults.Held(), 1) << "one goes at a time";
+    faults.Behave();
+    EXPECT_EQ(held.get(), 0);
+    EXPECT_EQ(later.get(), 0);
 }
 
 TEST_F(WebApi, TheMonthlyCardPaysThroughItsTaskForThirtyDays) {

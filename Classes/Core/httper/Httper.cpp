@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Public/Backoff.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/net/Http.h"
@@ -39,7 +40,10 @@ void Httper::Push(HttpRequest* request) {
     if (request->responder) ++request->responder->m_requestsInFlight;
 
     if (m_delivering && (m_delivering->errorCode != 0 || m_delivering->url == request->url)) {
-        m_repeats.push_back({request, m_delivering->sentAtMs});
+        const auto failures = m_failures.find(m_delivering->url.c_str());
+        const int failed = failures == m_failures.end() ? 0 : failures->second;
+        m_repeats.push_back(
+            {.request = request, .pauseStartMs = m_delivering->sentAtMs, .pauseMs = tools::RepeatPauseMs(failed)});
     } else {
         Queue(request);
     }
@@ -57,7 +61,7 @@ void Httper::QueueDueRepeats() {
     const long long now = engine::wallClockMs();
     for (auto repeat = m_repeats.begin(); repeat != m_repeats.end();) {
         const long long paused = now - repeat->pauseStartMs;  // negative when the clock was set back
-        if (paused >= 0 && paused < kRepeatPauseMs) {
+        if (paused >= 0 && paused < repeat->pauseMs) {
             ++repeat;
         } else {
             Queue(repeat->request);
@@ -116,6 +120,11 @@ void Httper::Deliver(HttpRequest* request) {
     const auto id = static_cast<int>(request->id);
     --responder.m_requestsInFlight;
     m_delivering = request;
+    if (request->errorCode != 0) {
+        ++m_failures[request->url.c_str()];
+    } else {
+        m_failures.erase(request->url.c_str());
+    }
     if (request->errorCode != 0) {
         responder.OnError(id, request->errorCode, request->context);
     } else {

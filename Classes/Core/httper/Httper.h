@@ -3,7 +3,9 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/httper/HttpRequest.h"
@@ -19,8 +21,8 @@ namespace tcore {
 class Httper final : public tlib::CThread, public std::enable_shared_from_this<Httper> {
 public:
     /// Modules repeat a failed request at once and without limit. So a request that is made while a failure is being
-    /// delivered, or while an answer from the same address is, leaves no sooner than this after the one answered.
-    static constexpr int kRepeatPauseMs = 100;
+    /// delivered, or while an answer from the same address is, leaves only after a pause from the one answered: one
+    /// that grows with the failures of that address in a row (`tools::RepeatPauseMs`).
 
     /// Starts the threads on first use.
     static Httper* GetInstance();
@@ -54,6 +56,7 @@ private:
     struct Repeat {
         HttpRequest* request = nullptr;
         long long pauseStartMs = 0;
+        int pauseMs = 0;
     };
 
     Httper() = default;
@@ -69,6 +72,8 @@ private:
     // Main thread only.
     tlib::TPool<HttpRequest, 1, 64> m_pool;
     std::vector<Repeat> m_repeats;
+    /// Of each address whose last answer was a failure, how many failed in a row.
+    std::map<std::string, int, std::less<>> m_failures;
     const HttpRequest* m_delivering = nullptr;
 
     std::array<Lane, kKinds> m_lanes;

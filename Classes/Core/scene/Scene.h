@@ -42,6 +42,9 @@ public:
     void SetPreloadLayer(IBaseScene* layer) { m_preloadLayer = layer; }
     /// What has been queued for preloading, which is now forgotten.
     std::vector<oAsyncLoadInfo> TakeLoadList();
+    /// The button handlers of a scene, by widget name. A new layer of the scene begins with none.
+    std::map<std::string, ButtonHandler>& ButtonTable(const std::string& name) { return m_buttonTables[name]; }
+    void ForgetButtons(const std::string& name) { m_buttonTables.erase(name); }
 
 private:
     static constexpr int kPhases = eScene_Exit + 1;
@@ -55,6 +58,7 @@ private:
     std::map<std::string, oSceneEvents> m_sceneEvents;
     std::array<PreloadCallback, kPhases> m_preloadEvents;
     std::vector<oAsyncLoadInfo> m_loadList;
+    std::map<std::string, std::map<std::string, ButtonHandler>> m_buttonTables;
     /// Stays current, and alive, after its scene has left for the preload screen.
     engine::Ref<ISceneLayer> m_current;
     engine::Ref<IBaseScene> m_preloadLayer;

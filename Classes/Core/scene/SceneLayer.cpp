@@ -25,25 +25,39 @@ engine::Ref<SceneLayer> SceneLayer::create(const std::string& name) {
 
 SceneLayer::SceneLayer(const std::string& name, engine::Node* root) : m_root(root) {
     setName(name);
-    addChild(root);
+    Scene::GetInstance()->ForgetButtons(name);
     if (const engine::Node* buttons = root->child("pnl_btn")) {
         for (engine::Node* node : buttons->children()) {
-            if (auto* button = dynamic_cast<engine::Widget*>(node)) button->setTouchHandler(OnButtonTouched);
+            auto* button = dynamic_cast<engine::Widget*>(node);
+            if (!button) continue;
+            button->setTouchHandler(
+                [name](engine::Widget& touched, engine::TouchPhase phase) { OnButtonTouched(name, touched, phase); });
         }
     }
+    addChild(root);
 }
 
 void SceneLayer::RegOnButtonClick(const std::string& widgetName, ButtonHandler handler) {
-    m_buttonHandlers.emplace(widgetName, std::move(handler));
+    Scene::GetInstance()->ButtonTable(name()).emplace(widgetName, std::move(handler));
 }
 
-void SceneLayer::OnButtonTouched(engine::Widget& button, engine::TouchPhase phase) {
+void SceneLayer::OnButtonTouched(const std::string& scene, engine::Widget& button, engine::TouchPhase phase) {
     if (phase != engine::TouchPhase::Began) return;
     GetCore()->PlayEffect(kClickSound);
-    // A module may keep a button, or a clone of it, longer than the layer it came from; so the button knows no layer.
-    auto* layer = static_cast<SceneLayer*>(Scene::GetInstance()->GetCurrentSceneLayer());
-    const auto found = layer->m_buttonHandlers.find(button.name());
-    if (found != layer->m_buttonHandlers.end()) found->second(GetCore(), layer, &button);
+    const auto& table = Scene::GetInstance()->ButtonTable(scene);
+    const auto found = table.find(button.name());
+    if (found == table.end()) return;
+    // A module may keep a button, or a clone of it, longer than its layer, so the layer is the one that holds it now.
+    ISceneLayer* layer = Scene::GetInstance()->GetCurrentSceneLayer();
+    for (engine::Node* node = button.parent(); node; node = node->parent()) {
+        if (auto* holder = dynamic_cast<SceneLayer*>(node)) {
+            layer = holder;
+            break;
+        }
+    }
+    // The handler may switch to a new layer of its own scene, which empties the table it lies in.
+    const ButtonHandler handler = found->second;
+    handler(GetCore(), layer, &button);
 }
 
 void SceneLayer::onEnter() {
@@ -77,21 +91,50 @@ void SceneLayer::onExit() {
     m_touchListeners.clear();
     m_drawHandles.clear();
     m_waitCount = 0;
+    m_ownWaits.clear();
     WaitingOverlay::GetInstance()->End();
     Dialogs::GetInstance()->CloseOn(*this);
 }
 
 // Only the layer on screen has the overlay: one that is yet to enter begins it then, and one that has left never does.
 
+bool SceneLayer::BeginLevel(const std::string& text) {
+    if (m_hasLeft) return false;
+    if (!IsLoading()) {
+        m_waitText = text;
+        if (isRunning()) WaitingOverlay::GetInstance()->Begin(*this, text);
+    }
+    return true;
+}
+
+void SceneLayer::EndLevel() {
+    if (!IsLoading() && isRunning()) WaitingOverlay::GetInstance()->End();
+}
+
 void SceneLayer::Loading(const std::string& text) {
-    if (m_hasLeft || ++m_waitCount > 1) return;
-    m_waitText = text;
-    if (isRunning()) WaitingOverlay::GetInstance()->Begin(*this, text);
+    if (BeginLevel(text)) ++m_waitCount;
 }
 
 void SceneLayer::Loaded() {
     if (m_waitCount == 0) return;
-    if (--m_waitCount == 0 && isRunning()) WaitingOverlay::GetInstance()->End();
+    --m_waitCount;
+    EndLevel();
+}
+
+void SceneLayer::LoadedAll() {
+    if (m_waitCount == 0) return;
+    m_waitCount = 0;
+    EndLevel();
+}
+
+int SceneLayer::BeginOwnWait(const std::string& text) {
+    if (!BeginLevel(text)) return 0;
+    m_ownWaits.insert(++m_lastOwnWait);
+    return m_lastOwnWait;
+}
+
+void SceneLayer::EndOwnWait(int wait) {
+    if (m_ownWaits.erase(wait) > 0) EndLevel();
 }
 
 ISceneLayer& SceneLayer::DialogHost() {

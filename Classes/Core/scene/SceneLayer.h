@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,10 @@ public:
 
     void Loading(const std::string& text) override;
     void Loaded() override;
-    bool IsLoading() const override { return m_waitCount > 0; }
+    void LoadedAll() override;
+    int BeginOwnWait(const std::string& text) override;
+    void EndOwnWait(int wait) override;
+    bool IsLoading() const override { return m_waitCount > 0 || !m_ownWaits.empty(); }
 
     void ConfirmBox(const std::string& title, const std::string& text, DialogCallback onYes, DialogCallback onNo,
                     const char* yesTitle, const char* noTitle) override;
@@ -42,17 +45,21 @@ protected:
 private:
     SceneLayer(const std::string& name, engine::Node* root);
 
-    static void OnButtonTouched(engine::Widget& button, engine::TouchPhase phase);
+    static void OnButtonTouched(const std::string& scene, engine::Widget& button, engine::TouchPhase phase);
     void ListenToTouches();
     /// This layer, unless it has left the screen.
     ISceneLayer& DialogHost();
+    /// Whether a level may begin; the first one shows the overlay.
+    bool BeginLevel(const std::string& text);
+    void EndLevel();
 
     engine::Ref<engine::Node> m_root;
     engine::Ref<engine::TileMap> m_map;
-    std::map<std::string, ButtonHandler> m_buttonHandlers;
     std::vector<DrawHandle> m_drawHandles;
     std::vector<engine::Ref<engine::Listener>> m_touchListeners;
-    int m_waitCount = 0;
+    int m_waitCount = 0;  ///< the levels of `Loading`
+    std::set<int> m_ownWaits;
+    int m_lastOwnWait = 0;
     std::string m_waitText;
     bool m_hasLeft = false;
 };

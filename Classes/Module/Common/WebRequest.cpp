@@ -9,9 +9,8 @@
 namespace game {
 namespace {
 
-void HideWaitingOverlay() {
-    if (tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer()) layer->Loaded();
-}
+/// The repeats of a failed request that still show its waiting overlay; the first try shows it too.
+constexpr int kRepeatsBehindTheOverlay = 2;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void WebResponder::RegisterReply(int id, ReplyHandler onReply, std::function<voi
 }
 
 void WebResponder::OnResponse(int id, const void* data, int length, const tcore::IContext& ticket) {
-    HideWaitingOverlay();
+    m_failures.erase(id);
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (!context || route == m_routes.end() || !route->second.onReply) return;
@@ -36,7 +35,7 @@ void WebResponder::OnResponse(int id, const void* data, int length, const tcore:
 }
 
 void WebResponder::OnError(int id, int, const tcore::IContext& ticket) {
-    HideWaitingOverlay();
+    ++m_failures[id];
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
     if (context && route != m_routes.end() && route->second.onError) route->second.onError(*context);
@@ -46,13 +45,31 @@ void WebResponder::ForgetEarlierAccounts() {
     ++s_switches;
 }
 
-long long WebResponder::Expect(long long context) {
-    m_pending.emplace(m_nextTicket, Pending{.context = context, .login = std::nullopt});
+std::optional<long long> WebResponder::Expect(int id, long long context, bool spends) {
+    if (spends && !m_spendsOut.insert(id).second) return std::nullopt;
+    m_pending.emplace(m_nextTicket, Pending{.context = context,
+                                            .login = std::nullopt,
+                                            .layer = nullptr,
+                                            .wait = 0,
+                                            .spends = spends ? std::optional(id) : std::nullopt});
     return m_nextTicket++;
+}
+
+bool WebResponder::MayWaitFor(int id) const {
+    const auto failures = m_failures.find(id);
+    return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
 
 void WebResponder::NameAccount(long long ticket) {
     if (const auto pending = m_pending.find(ticket); pending != m_pending.end()) pending->second.login = LoginNow();
+}
+
+void WebResponder::Wait(long long ticket, const std::string& text) {
+    const auto pending = m_pending.find(ticket);
+    tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer();
+    if (pending == m_pending.end() || !layer) return;
+    pending->second.layer = layer;
+    pending->second.wait = layer->BeginOwnWait(text);
 }
 
 WebResponder::Login WebResponder::LoginNow() {
@@ -65,17 +82,22 @@ std::optional<long long> WebResponder::Claim(const tcore::IContext& ticket) {
     if (found == m_pending.end()) return std::nullopt;
     const Pending pending = found->second;
     m_pending.erase(found);
+    if (pending.layer) pending.layer->EndOwnWait(pending.wait);
+    if (pending.spends) m_spendsOut.erase(*pending.spends);
     if (pending.login && *pending.login != LoginNow()) return std::nullopt;
     return pending.context;
 }
 
-WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context)
-    : m_responder(responder),
-      m_ticket(responder->Expect(context)),
-      m_request(g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, m_ticket)) {}
+WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context, Spends spends)
+    : m_id(id), m_responder(responder), m_ticket(responder->Expect(id, context, spends == Spends::Yes)) {
+    if (m_ticket) {
+        m_request =
+            g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, *m_ticket);
+    }
+}
 
 WebRequest& WebRequest::Account() {
-    m_responder->NameAccount(m_ticket);
+    if (m_ticket) m_responder->NameAccount(*m_ticket);
     return Param("account", g_gamedata->GetAccountInfo().account);
 }
 
@@ -84,7 +106,7 @@ WebRequest& WebRequest::Token() {
 }
 
 WebRequest& WebRequest::Param(const char* key, const std::string& value) {
-    m_request->PostParam(key, value.c_str());
+    if (m_request) m_request->PostParam(key, value.c_str());
     return *this;
 }
 
@@ -92,13 +114,17 @@ WebRequest& WebRequest::Param(const char* key, long long value) {
     return Param(key, std::to_string(value));
 }
 
-void WebRequest::Send(const std::string& waitingText) {
-    SendWithoutOverlay();
-    if (tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer()) layer->Loading(waitingText);
+bool WebRequest::Send(const std::string& waitingText) {
+    const bool mayWait = m_responder->MayWaitFor(m_id);
+    if (!SendWithoutOverlay()) return false;
+    if (mayWait) m_responder->Wait(*m_ticket, waitingText);
+    return true;
 }
 
-void WebRequest::SendWithoutOverlay() {
-    m_request->DoRequest();
+bool WebRequest::SendWithoutOverlay() {
+    if (!m_request) return false;
+    std::exchange(m_request, nullptr)->DoRequest();
+    return true;
 }
 
 }  // namespace game

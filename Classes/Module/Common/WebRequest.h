@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "API/ICore.h"
@@ -11,7 +12,8 @@
 namespace game {
 
 /// The base of a module or panel that sends web requests; it must outlive them. Every reply and every transport error
-/// first hides the waiting overlay once, and then goes to what was registered for the request's id:
+/// first ends the level of the waiting overlay that its own request began, if any, and then goes to what was
+/// registered for the request's id:
 ///
 ///     RegisterReply(kBuySkin, HANDLER(UITanks::OnSkinBought), [this](int skinId) { RequestBuySkin(skinId); });
 class WebResponder : public tcore::IHttpResponse {
@@ -49,17 +51,30 @@ private:
     struct Pending {
         long long context;
         std::optional<Login> login;
+        /// The level of the overlay that waits for the answer, on the layer that it was shown on.
+        engine::Ref<tcore::ISceneLayer> layer;
+        int wait = 0;
+        /// The id that may not go again until the answer, for a request that spends.
+        std::optional<int> spends;
     };
 
-    /// The ticket that goes with the request in place of its context.
-    long long Expect(long long context);
+    /// The ticket that goes with the request in place of its context. Nothing when the request spends and one of
+    /// its id is out already.
+    std::optional<long long> Expect(int id, long long context, bool spends);
+    /// Whether a request of the id shows the waiting overlay: not once it has failed more than a few times in a row,
+    /// so that the player can leave while it is repeated.
+    bool MayWaitFor(int id) const;
     void NameAccount(long long ticket);
+    void Wait(long long ticket, const std::string& text);
     static Login LoginNow();
-    /// The request's context, or nothing when its answer is not wanted.
+    /// The request's context, or nothing when its answer is not wanted. Either way the request is no longer out.
     std::optional<long long> Claim(const tcore::IContext& ticket);
 
     std::map<int, Route> m_routes;
     std::map<long long, Pending> m_pending;
+    std::set<int> m_spendsOut;
+    /// Of each id whose last request got no answer, how many failed in a row.
+    std::map<int, int> m_failures;
     long long m_nextTicket = 0;
     static inline int s_switches = 0;
 };
@@ -71,8 +86,13 @@ private:
 ///         .Send("Requesting for buying a tank");
 class [[nodiscard]] WebRequest {
 public:
+    /// Whether the request spends or receives money, goods or rewards. Such a request goes one at a time: while one
+    /// of its id is out for its responder, another is not sent, whatever asks for it (a second tap, a key, a wait
+    /// that ended, a screen entered again). Its reply, its error or a reply dropped for another login lets it go again.
+    enum class Spends { No, Yes };
+
     /// `context` comes back with the reply or the error.
-    WebRequest(int id, const char* path, WebResponder* responder, long long context = 0);
+    WebRequest(int id, const char* path, WebResponder* responder, long long context = 0, Spends spends = Spends::No);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
@@ -82,14 +102,16 @@ public:
     [[nodiscard]] WebRequest& Param(const char* key, const std::string& value);
     [[nodiscard]] WebRequest& Param(const char* key, long long value);
 
-    /// Sends it and shows the waiting overlay, whose text may be empty.
-    void Send(const std::string& waitingText);
-    void SendWithoutOverlay();
+    /// Sends it and shows the waiting overlay, whose text may be empty, until its own answer. False when it spends
+    /// and went nowhere, because one of its id is out.
+    bool Send(const std::string& waitingText);
+    bool SendWithoutOverlay();
 
 private:
+    int m_id;
     WebResponder* m_responder;
-    long long m_ticket;
-    tcore::IHttpRequest* m_request;
+    std::optional<long long> m_ticket;
+    tcore::IHttpRequest* m_request = nullptr;
 };
 
 }  // namespace game

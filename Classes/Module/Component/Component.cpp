@@ -65,7 +65,7 @@ engine::Ref<ITank> Component::CreateTank(long long objectId, int tankId, int ski
 }
 
 engine::Ref<IProgress> Component::CreateProgress(const std::string& barPicture, const std::string& text,
-                                                 const char* rider, float riderY) {
+                                                 const std::string& /*caption*/, const char* rider, float riderY) {
     return Progress::Create(barPicture, text, kFullBarSeconds, rider, riderY);
 }
 

@@ -20,8 +20,8 @@ public:
 
     engine::Ref<IIconPanel> CreateIconPanel(engine::Size cell, int rows, int columns) override;
     engine::Ref<ITank> CreateTank(long long objectId, int tankId, int skinId) override;
-    engine::Ref<IProgress> CreateProgress(const std::string& barPicture, const std::string& text, const char* rider,
-                                          float riderY) override;
+    engine::Ref<IProgress> CreateProgress(const std::string& barPicture, const std::string& text,
+                                          const std::string& caption, const char* rider, float riderY) override;
     engine::Ref<INetSprite> CreateNetSprite(const std::string& url) override;
     engine::Ref<ISwitchButton> CreateSwitchButton(const std::string& onPicture, const std::string& offPicture, bool on,
                                                   ISwitchButton::Callback onSwitch) override;

@@ -32,7 +32,8 @@ void IMultiTouch::onTouches(engine::TouchPhase phase, std::span<const engine::To
     const auto touch = std::ranges::find(touches, m_tracked->id, &engine::Touch::id);
     if (touch == touches.end()) return;
     if (phase == engine::TouchPhase::Moved) return onTouchesMoved(*touch);
-    onTouchesEnded(*touch, phase == engine::TouchPhase::Cancelled);
+    if (phase == engine::TouchPhase::Cancelled) return onTouchesCancelled(*touch);
+    onTouchesEnded(*touch);
 }
 
 void IMultiTouch::onTouchesBegan(std::span<const engine::Touch> touches) {
@@ -52,7 +53,15 @@ void IMultiTouch::onTouchesMoved(const engine::Touch& touch) {
     if (m_tracked->downDelivered) onTouchMove(touch.location);
 }
 
-void IMultiTouch::onTouchesEnded(const engine::Touch& touch, bool cancelled) {
+void IMultiTouch::onTouchesEnded(const engine::Touch& touch) {
+    LetGo(touch, false);
+}
+
+void IMultiTouch::onTouchesCancelled(const engine::Touch& touch) {
+    LetGo(touch, true);
+}
+
+void IMultiTouch::LetGo(const engine::Touch& touch, bool cancelled) {
     g_core->KillTimer(this, kHoldTimer);
     if (m_tracked->downDelivered) cancelled ? onTouchCancel(touch.location) : onTouchUp(touch.location);
     onTouchRelease();

@@ -7,7 +7,10 @@
 #include "Proto/Game.pb.h"
 #include "Public/Geometry.h"
 #include "Public/Numbers.h"
+#include "Public/TPool.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Skeleton.h"
 
 namespace game {
 namespace {
@@ -17,6 +20,17 @@ constexpr int kTopZ = 2500;
 constexpr float kBlinkSeconds = 0.5f;
 /// What a push reports, which has no direction yet.
 constexpr float kPushAngle = 255;
+
+/// Built with the game and never drawn from: every button is made on its own.
+tlib::TPool<JoyButton, 1, 64> g_joy_button_pool;
+
+/// An icon is a picture, an animation or particles, or a node that holds them, each of which can be drawn in grey.
+void SetGrey(engine::Node& icon, bool grey) {
+    if (auto* picture = dynamic_cast<engine::Sprite*>(&icon)) picture->setGrey(grey);
+    if (auto* animation = dynamic_cast<engine::Skeleton*>(&icon)) animation->setGrey(grey);
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&icon)) particles->setGrey(grey);
+    for (const auto& child : icon.children()) SetGrey(*child, grey);
+}
 
 }  // namespace
 
@@ -110,7 +124,7 @@ void JoyButton::updateState() {
 void JoyButton::ShowEnergyFull(bool full) {
     using namespace engine::action;
     m_energyFull = full;
-    if (auto* picture = dynamic_cast<engine::Sprite*>(m_icon.get())) picture->setGrey(!full);
+    SetGrey(*m_icon, !full);
     m_fullMarker->stopAllActions();
     m_fullMarker->setOpacity(0);
     if (full) m_fullMarker->runAction(repeatForever(sequence({fadeOut(kBlinkSeconds), fadeIn(kBlinkSeconds)})));

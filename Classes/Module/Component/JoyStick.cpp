@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr float kTouchAreaSide = 750;
-constexpr engine::Vec2 kRestingPlace{250, 230};
 constexpr int kPictureZ = 2500;
 
 constexpr engine::Key kUpKey{'E'};
@@ -35,7 +34,6 @@ engine::Ref<JoyStick> JoyStick::Create() {
 }
 
 JoyStick::JoyStick(engine::Sprite* back, engine::Sprite* knob) : m_back(back), m_knob(knob) {
-    setPosition(kRestingPlace);
     addChild(m_back, kPictureZ);
     addChild(m_knob, kPictureZ);
     Rest();

@@ -202,7 +202,6 @@ void Tank::RemoveBuff(int buffId) {
 
 // A tank lays a print several times a second for as long as it lives, so it lays its own few again and again.
 void Tank::LayWheelPrint() {
-    if (!isVisible()) return;  // destroyed
     if (m_wheelPrints.size() < kWheelPrintsKept) {
         const engine::Ref<engine::Node> node = g_resource->Load(m_model.config->wheel_print).node;
         if (!TCHECK(node)) return;

@@ -148,7 +148,7 @@ std::optional<KindLayouts::Tables> KindLayouts::CreateTableLayout(const std::str
     }
     for (const TiXmlElement* element : Children(*root, "table")) {
         const char* name = element->Attribute("name");
-        if (!TCHECK(name)) return std::nullopt;
+        if (!TCHECK(name)) continue;
         if (!TCHECK(!m_tables.contains(name), "table already exists")) continue;
         std::optional<TableLayout> table = ReadTable(*element);
         if (!table) return std::nullopt;

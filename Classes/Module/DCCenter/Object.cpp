@@ -92,14 +92,28 @@ void Object::Notify(const dc::layout& attribute, const void* old, const void* no
     // Callbacks registered from here on begin with the next write.
     const std::size_t registered = m_callbacks.size();
     ++m_writesNotifying;
-    for (const int wanted : {kAnyAttribute, int{attribute.index}}) {
-        auto callback = m_callbacks.begin();
-        for (std::size_t i = 0; i < registered && !m_released; ++i, ++callback) {
-            if (callback->attribute == wanted) callback->handle(g_core, this, attribute, old, now, flag);
-        }
-    }
+    EveryAttrChangedCall(attribute, old, now, flag, registered);
+    AttrChangedCall(attribute, old, now, flag, registered);
     --m_writesNotifying;
     if (m_released) Release();
+}
+
+void Object::EveryAttrChangedCall(const dc::layout& attribute, const void* old, const void* now, bool flag,
+                                  std::size_t registered) {
+    CallRegistered(registered, kAnyAttribute, attribute, old, now, flag);
+}
+
+void Object::AttrChangedCall(const dc::layout& attribute, const void* old, const void* now, bool flag,
+                             std::size_t registered) {
+    CallRegistered(registered, attribute.index, attribute, old, now, flag);
+}
+
+void Object::CallRegistered(std::size_t registered, int wanted, const dc::layout& attribute, const void* old,
+                            const void* now, bool flag) {
+    auto callback = m_callbacks.begin();
+    for (std::size_t i = 0; i < registered && !m_released; ++i, ++callback) {
+        if (callback->attribute == wanted) callback->handle(g_core, this, attribute, old, now, flag);
+    }
 }
 
 }  // namespace game

@@ -60,6 +60,13 @@ private:
     void AddCallback(int attribute, AttributeHandle handle);
     /// The object may be gone when this returns.
     void Notify(const dc::layout& attribute, const void* old, const void* now, bool flag);
+    /// The callbacks for any attribute, then those of the attribute written, of the first `registered`.
+    void EveryAttrChangedCall(const dc::layout& attribute, const void* old, const void* now, bool flag,
+                              std::size_t registered);
+    void AttrChangedCall(const dc::layout& attribute, const void* old, const void* now, bool flag,
+                         std::size_t registered);
+    void CallRegistered(std::size_t registered, int wanted, const dc::layout& attribute, const void* old,
+                        const void* now, bool flag);
 
     tlib::TString<kMaxKindName> m_kind;
     long long m_id;

@@ -27,6 +27,7 @@ public:
 
     /// The whole block.
     std::span<const char> GetData() const { return m_block->Bytes(); }
+    int GetDataSize() const { return static_cast<int>(m_block->Bytes().size()); }
     bool SetData(const void* data, int length) { return m_block->Copy(data, length); }
 
 private:

@@ -6,14 +6,25 @@
 #include "API/ICore.h"
 #include "engine/base/Clock.h"
 
+namespace {
+
+// The lines name the place they come from as the game's Android build does, the same on every platform, and never
+// where this build happened to lie.
+constexpr const char* kFunctionSource = "jni/../../../Classes/Module/Interface/IPublic.h";
+constexpr int kFunctionLine = 17;
+constexpr const char* kFsmSource = "jni/../../../Classes/Module/Fsm/Fsm.cpp";
+constexpr int kInitFsmLine = 20;
+
+}  // namespace
+
 bool IFsm::IFunction::Exec(tcore::ICore* core, long long id, const void* data, int length) {
     constexpr long long kMaxMs = 1;
     const long long start = engine::wallClockMs();
     const bool answer = Execute(core, id, data, length);
     const long long elapsed = engine::wallClockMs() - start;
     if (elapsed > kMaxMs) {
-        std::printf("%s:%d:%s\"IFunction %s, Exec with a long time, tick %lld\"\n", __FILE__, __LINE__, __func__,
-                    m_name, elapsed);
+        std::printf("%s:%d:%s\"IFunction %s, Exec with a long time, tick %lld\"\n", kFunctionSource, kFunctionLine,
+                    "Exec", m_name, elapsed);
     }
     return answer;
 }
@@ -33,7 +44,7 @@ std::shared_ptr<Fsm::StatePool> Fsm::Find(long long id) const {
 void Fsm::InitFsm(long long id, int state) {
     std::shared_ptr<StatePool>& machine = m_machines[id];
     if (machine) {
-        std::printf("%s:%d:%s\"object %lld already init fsm\"\n", __FILE__, __LINE__, __func__, id);
+        std::printf("%s:%d:%s\"object %lld already init fsm\"\n", kFsmSource, kInitFsmLine, "InitFsm", id);
         return;
     }
     machine = std::make_shared<StatePool>();

@@ -73,8 +73,8 @@ void Game::on_settlement_over(tcore::ICore*) {
 void Game::on_leave_war(tcore::ICore*) {
     EndBattle();
     RecoverBattle();
-    // A battle left before its settlement, as a story level that is quit, has nothing more to say. A scene that makes
-    // way for the next battle leaves that battle's connection open.
+    // A battle left before its settlement, as a story level that is quit, has nothing more to say, and no settlement
+    // would ever close its connection. A scene that makes way for the next battle leaves that battle's connection open.
     if (!m_battleIsLoading) CloseBattleConnection();
 }
 
@@ -99,6 +99,7 @@ void Game::EndBattle() {
 }
 
 void Game::CloseBattleConnection() {
+    g_core->KillTimer(this, kBattleWaitTimer);
     g_core->KillTimer(this, kBattleSyncTimer);
     g_core->KillTimer(this, kSlowBattleSyncTimer);
     if (ISession* session = g_connection->QuerySession(eSession_Battle)) session->Close();

@@ -73,6 +73,7 @@ void Game::OnSERVER_GAME_INFO(tcore::ICore* core, ISession* session, const oSERV
     // A battle lives on its own connection, which brings its pushes and its end. Begun from another one it would show
     // a battle that nothing ever moves or ends.
     if (session->GetTag() != eSession_Battle) return;
+    core->KillTimer(this, kBattleWaitTimer);
     CleanWar();
     g_dccenter->CleanupObject();
     if (!TCHECK(info.code() == ERROR_NO_ERROR)) return;

@@ -6,13 +6,16 @@
 #include "Module/UI/Common/Notices.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Proto/Framework.pb.h"
+#include "Public/Backoff.h"
 
 namespace game {
 namespace {
 
 constexpr int kFastSyncMs = 1000;
 constexpr int kSlowSyncMs = 15'000;
-constexpr int kRetryMs = 100;
+/// How long the player waits behind the overlay for a connection that is retried, or for a battle that he has joined
+/// to tell what it is. Then the wait ends with a warning, and the retries go on.
+constexpr int kMostWaitMs = 30'000;
 
 void StopWaiting() {
     if (CurrentLayer()) CurrentLayer()->Loaded();
@@ -31,6 +34,11 @@ void Reconnect(const ISession* lost) {
     g_connection->Connect(lost->host.c_str(), lost->port, lost->GetTag());
 }
 
+void GiveUpWaiting() {
+    EndEveryWait();
+    ShowNetworkWarning();
+}
+
 void LogIn(ISession* session) {
     const AccountInfo& account = g_gamedata->GetAccountInfo();
     oCFPID_LOGIN_REQ request;
@@ -47,7 +55,13 @@ void SyncClock(eSessionType type, long long nowMs) {
 
 }  // namespace
 
-void Game::on_session_connected(tcore::ICore*, ISession* session) {
+void Game::on_session_connected(tcore::ICore* core, ISession* session) {
+    if (session->GetTag() == eSession_Gate) {
+        m_gateFailures = 0;
+        core->KillTimer(this, kGateWaitTimer);
+    } else if (session->GetTag() == eSession_Battle) {
+        m_battleFailures = 0;
+    }
     // The wait for a battle lasts until its information has come.
     if (session->GetTag() != eSession_Battle) StopWaiting();
     if (session->GetTag() != eSession_Login) LogIn(session);
@@ -59,11 +73,13 @@ void Game::on_session_connectfaild(tcore::ICore*, ISession* session) {
             if (!CurrentLayer()) return;
             StopWaiting();
             return ShowNotice("Network is abnormal, click to try to connect with the server again", ConnectLoginServer);
-        case eSession_Gate: m_gateAddress = {session->host, session->port}; return RetrySoon(kGateRetryTimer);
+        case eSession_Gate:
+            m_gateAddress = {session->host, session->port};
+            return RetrySoon(kGateRetryTimer, ++m_gateFailures);
         case eSession_Battle:
             m_battleAddress = {session->host, session->port};
             m_battleRetriedFor = m_battlesNamed;
-            return RetrySoon(kBattleRetryTimer);
+            return RetrySoon(kBattleRetryTimer, ++m_battleFailures);
     }
 }
 
@@ -73,12 +89,15 @@ void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
         core->KillTimer(this, kGateSyncTimer);
         if (InScene("match") || InScene("invite")) core->ReplaceScene("main");
         Reconnect(session);
+        BoundWait(kGateWaitTimer);
     } else if (session->GetTag() == eSession_Battle) {
         core->KillTimer(this, kBattleSyncTimer);
         core->KillTimer(this, kSlowBattleSyncTimer);
         // A battle that the match room named but whose information has not come yet is joined again too, since the
         // room waits for that information behind its overlay.
-        if (m_battleId != 0 || m_battleIsLoading) Reconnect(session);
+        if (m_battleId == 0 && !m_battleIsLoading) return;
+        Reconnect(session);
+        BoundWait(kBattleWaitTimer);
     } else if (session->GetTag() == eSession_Login) {
         // Lost before it named a gate: without one the game could never reach a team or a battle.
         Reconnect(session);
@@ -90,6 +109,7 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     // to an address that nobody chose.
     if (session->GetTag() != eSession_Login) return;
     Wait("Network is connecting now");
+    BoundWait(kGateWaitTimer);
     if (push.code() == ERROR_NO_ERROR) {
         g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
     } else {
@@ -104,7 +124,8 @@ void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGI
         // Only the battle's information ends the wait for a battle, and a refused connection never brings it: the
         // wait would cover the alert and keep the player in the room for good.
         if (session->GetTag() == eSession_Battle) {
-            while (CurrentLayer() && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
+            g_core->KillTimer(this, kBattleWaitTimer);
+            EndEveryWait();
         }
         return ShowAlert("OnSFPID_LOGIN_AWS err", "");
     }
@@ -114,14 +135,22 @@ void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGI
 void Game::SetBattleID(long long id) {
     m_battleId = id;
     ++m_battlesNamed;
+    m_battleFailures = 0;
+    BoundWait(kBattleWaitTimer);
 }
 
 void Game::StartClockSync(Timer timer) {
     g_core->StartTimer(this, timer, 0, tcore::kUnlimited, timer == kBattleSyncTimer ? kFastSyncMs : kSlowSyncMs);
 }
 
-void Game::RetrySoon(Timer timer) {
-    g_core->StartTimer(this, timer, kRetryMs, 1, kRetryMs, m_retries++);
+void Game::RetrySoon(Timer timer, int failures) {
+    const int pauseMs = tools::RepeatPauseMs(failures);
+    g_core->StartTimer(this, timer, pauseMs, 1, pauseMs, m_retries++);
+}
+
+void Game::BoundWait(Timer timer) {
+    g_core->KillTimer(this, timer);
+    g_core->StartTimer(this, timer, kMostWaitMs, 1, kMostWaitMs);
 }
 
 void Game::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long nowMs) {
@@ -136,6 +165,8 @@ void Game::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long nowM
             if (m_battleRetriedFor != m_battlesNamed) break;
             g_connection->Connect(m_battleAddress.host.c_str(), m_battleAddress.port, eSession_Battle);
             break;
+        case kGateWaitTimer:
+        case kBattleWaitTimer: GiveUpWaiting(); break;
     }
 }
 

@@ -43,6 +43,8 @@ private:
         kSlowBattleSyncTimer = 2,
         kGateRetryTimer = 35,
         kBattleRetryTimer = 36,
+        kGateWaitTimer = 37,
+        kBattleWaitTimer = 38,
     };
 
     struct Address {
@@ -57,7 +59,10 @@ private:
     void OnSFPID_GATE_INFO_PUSH(tcore::ICore* core, ISession* session, const oSFPID_GATE_INFO_PUSH& push);
     void OnSFPID_LOGIN_AWS(tcore::ICore* core, ISession* session, const oSFPID_LOGIN_AWS& answer);
     void StartClockSync(Timer timer);
-    void RetrySoon(Timer timer);
+    /// `failures` counts those of that connection in a row, this one too.
+    void RetrySoon(Timer timer, int failures);
+    /// Bounds a wait of the player's for a connection, or for a battle's information, which the timer's end gives up.
+    void BoundWait(Timer timer);
 
     // BattleStart.cpp
     void OnSERVER_GAME_INFO(tcore::ICore* core, ISession* session, const oSERVER_GAME_INFO& info);
@@ -102,6 +107,9 @@ private:
     int m_battleRetriedFor = 0;
     /// The context of the next retry timer. An attempt that fails at once does so inside the timer before it.
     int m_retries = 0;
+    /// The failures in a row of each connection, since it was last up.
+    int m_gateFailures = 0;
+    int m_battleFailures = 0;
 };
 
 }  // namespace game

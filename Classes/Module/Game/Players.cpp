@@ -51,11 +51,12 @@ void EnterField(const IObject* tank) {
     g_fsm->ForceEnterState(tank->GetID(), kStateDeath);
 }
 
-/// In the running battle whatever its "battleid" says, because only what is listed there is ever released.
-void Enlist(const IObject* tank) {
-    TCHECK(g_dccenter->FindObject(tank->GetAttrInt64(dc::player::battleid)));
-    ITable* players = BattleTable(dc::battle::kPlayerTable);
-    TCHECK(players && players->AddRowKeyInt64(tank->GetID()));
+/// The players table of the battle that the tank's "battleid" names.
+ITable* PlayersTableOf(const IObject* tank) {
+    const IObject* battle = g_dccenter->FindObject(tank->GetAttrInt64(dc::player::battleid));
+    ITable* players = battle ? battle->FindTable(dc::battle::kPlayerTable) : nullptr;
+    TCHECK(players);
+    return players;
 }
 
 eMiniShowType DotKindOf(const IObject* tank) {
@@ -70,6 +71,20 @@ eMiniShowType DotKindOf(const IObject* tank) {
     }
 }
 
+/// A monster's dot goes by its type alone: a tower of the host's group is the host's, and anything else is a guard.
+eMiniShowType MonsterDotKindOf(const IObject* monster) {
+    switch (monster->GetAttrInt64(dc::player::player_type)) {
+        case ePlayerType::elite: return eMiniShow_Elite;
+        case ePlayerType::elite_boss: return eMiniShow_Boss;
+        case ePlayerType::tower: {
+            const IObject* host = Host();
+            const bool ours = host && host->GetAttrInt64(dc::player::group) == monster->GetAttrInt64(dc::player::group);
+            return ours ? eMiniShow_TeammateTower : eMiniShow_EnemyTower;
+        }
+        default: return eMiniShow_Guard;
+    }
+}
+
 }  // namespace
 
 IObject* CreatePlayer(long long id, const oObject& snapshot) {
@@ -80,14 +95,17 @@ IObject* CreatePlayer(long long id, const oObject& snapshot) {
 
     tank->SetAttrFloat(dc::player::new_radius, 0);  // what an earlier tank was waiting to grow to
     WriteAttributes(tank, snapshot);
+    ITable* players = PlayersTableOf(tank);
     if (const oTankConfig* config = TankConfigOf(tank)) tank->SetAttrFloat(dc::player::radius, config->radius);
     tank->SetAttrFloat(dc::player::speed, tank->GetAttrFloat(dc::player::speed_base));
 
-    g_fsm->InitFsm(id, kStateStop);
+    // An object made again, as an expedition relive makes the host, keeps its machine with the callbacks that the
+    // other modules gave it; the relive then stops it.
+    if (isNew) g_fsm->InitFsm(id, kStateStop);
     CreateView(tank);
     EnterField(tank);
     if (Host()) ShowSide(tank);
-    if (isNew) Enlist(tank);
+    if (isNew && players) TCHECK(players->AddRowKeyInt64(id));
 
     g_core->PushEvent(EVENT_PLAYER_CREATED, tank);
     if (IsHost(tank)) {
@@ -114,6 +132,11 @@ void ShowSide(const IObject* tank) {
 void ShowOnMinimap(IObject* tank) {
     g_minimap->InsertShower(tank, DotKindOf(tank));
     g_minimap->Show(tank);
+}
+
+void ShowMonsterOnMinimap(IObject* monster) {
+    g_minimap->InsertShower(monster, MonsterDotKindOf(monster));
+    g_minimap->Show(monster);
 }
 
 void ShowHitPoints(const IObject* tank) {

@@ -15,6 +15,7 @@ void ReleasePlayer(IObject* tank);
 /// Colours the boards of its view by its side.
 void ShowSide(const IObject* tank);
 void ShowOnMinimap(IObject* tank);
+void ShowMonsterOnMinimap(IObject* monster);
 /// These set the bars of its view, if it has one.
 void ShowHitPoints(const IObject* tank);
 void ShowEnergy(const IObject* tank, long long energy);

@@ -148,7 +148,7 @@ void Game::OnSERVER_HP_RECOVER(tcore::ICore*, ISession*, const oSERVER_HP_RECOVE
 void Game::OnSERVER_MONSTER_PUSH(tcore::ICore* core, ISession*, const oSERVER_MONSTER_PUSH& push) {
     IObject* newcomer = GetBattle() ? CreatePlayer(push.monster().id(), push.monster()) : nullptr;
     if (!TCHECK(newcomer)) return;
-    ShowOnMinimap(newcomer);
+    ShowMonsterOnMinimap(newcomer);
     core->PushEvent(EVENT_CREATE_MONSTER_AFTER_PUSH, newcomer);
 }
 

@@ -24,24 +24,28 @@ using Request = AccountRequests::Request;
 
 constexpr char kUserData[] = "Requesting for users' data";
 
-constexpr Request kTanks{10, "/tank/picktank/getTankInfo", kUserData, StoreTanks};
-constexpr Request kChips{20, "/tank/chip/getChipInfo", kUserData, StoreChips};
-constexpr Request kSlots{25, "/tank/chip/getslotinfo", kUserData, StoreSlots, "Acquire slot information"};
-constexpr Request kPlans{27, "/tank/chip/get_all_planinfo", kUserData, StorePlans};
-constexpr Request kFriends{32, "/tank/friend/get_friend", "Obtaining friend list", StoreFriends};
-constexpr Request kDetail{37, "/tank/account/get_account_info", kUserData, StoreDetail};
-constexpr Request kUnlockLevels{58, "/tank/res/get_gamematch", "", StoreUnlockLevels, "Note"};
+constexpr Request RequestAccountTanks{10, "/tank/picktank/getTankInfo", kUserData, StoreTanks};
+constexpr Request RequestChipPack{20, "/tank/chip/getChipInfo", kUserData, StoreChips};
+constexpr Request RequestSlotInfo{25, "/tank/chip/getslotinfo", kUserData, StoreSlots, "Acquire slot information"};
+constexpr Request RequestPlans{27, "/tank/chip/get_all_planinfo", kUserData, StorePlans};
+constexpr Request RequestFriends{32, "/tank/friend/get_friend", "Obtaining friend list", StoreFriends};
+constexpr Request RequestAccountInfo{37, "/tank/account/get_account_info", kUserData, StoreDetail};
+constexpr Request request_gamemode_lock{58, "/tank/res/get_gamematch", "", StoreUnlockLevels, "Note"};
 
 /// The lobby waits for a reply to each of these, of whatever content, so they are repeated until one comes.
-constexpr const Request* kAwaited[] = {&kTanks, &kChips, &kSlots, &kPlans, &kDetail, &kUnlockLevels};
+constexpr const Request* kAwaited[] = {&RequestAccountTanks, &RequestChipPack,    &RequestSlotInfo,
+                                       &RequestPlans,        &RequestAccountInfo, &request_gamemode_lock};
 
 }  // namespace
 
 void AccountRequests::Launch(tcore::ICore* core) {
-    core->RegisterEvent(EVENT_LOGIN_SUCCESS, HANDLER(AccountRequests::on_login_success));
-    core->RegisterEvent(EVENT_REQUEST_ALL_FRIEND, HANDLER(AccountRequests::on_request_all_friend));
+    // Shown under the account module, which this class serves.
+    core->RegisterEvent(EVENT_LOGIN_SUCCESS,
+                        tcore::BindHandler<&AccountRequests::on_login_success>(this, "GameData::on_login_success"));
+    core->RegisterEvent(EVENT_REQUEST_ALL_FRIEND, tcore::BindHandler<&AccountRequests::on_request_all_friend>(
+                                                      this, "GameData::on_request_all_friend"));
 
-    RegisterReply(kFriends.id, [this](const Reply& reply) { Store(kFriends, reply); });
+    RegisterReply(RequestFriends.id, [this](const Reply& reply) { Store(RequestFriends, reply); });
     for (const Request* request : kAwaited) {
         RegisterReply(
             request->id, [this, request](const Reply& reply) { OnAwaitedReply(*request, reply); },
@@ -51,15 +55,17 @@ void AccountRequests::Launch(tcore::ICore* core) {
 
 void AccountRequests::on_login_success(tcore::ICore* core) {
     Track("account_player_login_success");
-    for (const Request* request : {&kTanks, &kDetail, &kChips, &kSlots, &kPlans, &kFriends}) Send(*request);
+    for (const Request* request : {&RequestAccountTanks, &RequestAccountInfo, &RequestChipPack, &RequestSlotInfo,
+                                   &RequestPlans, &RequestFriends})
+        Send(*request);
     g_uimain->request_get_season_reward(core);
     g_uimain->request_have_rookie();
-    Send(kUnlockLevels);
+    Send(request_gamemode_lock);
     g_uiexpedition->request_expedition_completion();
 }
 
 void AccountRequests::on_request_all_friend(tcore::ICore*) {
-    Send(kFriends);
+    Send(RequestFriends);
 }
 
 void AccountRequests::Send(const Request& request) {

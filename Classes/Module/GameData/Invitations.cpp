@@ -34,8 +34,12 @@ bool SelectUndamagedTank() {
 }  // namespace
 
 void Invitations::Launch(tcore::ICore* core) {
-    core->RegisterEvent(EVENT_CHECK_INVITE_REQUEST, HANDLER(Invitations::on_check_invite_request));
-    g_connection->Register(SERVER_MATCH_REQUEST_FRIEND_PUSH, HANDLER(Invitations::OnSERVER_MATCH_REQUEST_FRIEND_PUSH));
+    // Shown under the account module, which this class serves.
+    core->RegisterEvent(EVENT_CHECK_INVITE_REQUEST, tcore::BindHandler<&Invitations::on_check_invite_request>(
+                                                        this, "GameData::on_check_invite_request"));
+    g_connection->Register(SERVER_MATCH_REQUEST_FRIEND_PUSH,
+                           tcore::BindHandler<&Invitations::OnSERVER_MATCH_REQUEST_FRIEND_PUSH>(
+                               this, "GameData::OnSERVER_MATCH_REQUEST_FRIEND_PUSH"));
 }
 
 void Invitations::OnSERVER_MATCH_REQUEST_FRIEND_PUSH(tcore::ICore* core, ISession*,

@@ -55,8 +55,10 @@ public:
     virtual engine::Ref<IIconPanel> CreateIconPanel(engine::Size cell, int rows, int columns) = 0;
     virtual engine::Ref<ITank> CreateTank(long long objectId, int tankId, int skinId) = 0;
     /// `rider` names a skeletal animation that rides the filled edge at the height `riderY`, and carries the text.
+    /// The bar has no use for `caption`, which callers may give all the same.
     virtual engine::Ref<IProgress> CreateProgress(const std::string& barPicture, const std::string& text = {},
-                                                  const char* rider = nullptr, float riderY = 0) = 0;
+                                                  const std::string& caption = {}, const char* rider = nullptr,
+                                                  float riderY = 0) = 0;
     virtual engine::Ref<INetSprite> CreateNetSprite(const std::string& url) = 0;
     virtual engine::Ref<ISwitchButton> CreateSwitchButton(const std::string& onPicture, const std::string& offPicture,
                                                           bool on, ISwitchButton::Callback onSwitch) = 0;

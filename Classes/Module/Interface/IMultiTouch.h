@@ -41,7 +41,9 @@ private:
     void onTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches);
     void onTouchesBegan(std::span<const engine::Touch> touches);
     void onTouchesMoved(const engine::Touch& touch);
-    void onTouchesEnded(const engine::Touch& touch, bool cancelled);
+    void onTouchesEnded(const engine::Touch& touch);
+    void onTouchesCancelled(const engine::Touch& touch);
+    void LetGo(const engine::Touch& touch, bool cancelled);
 
     std::optional<TrackedTouch> m_tracked;
     engine::Ref<engine::MultiTouchListener> m_listener;

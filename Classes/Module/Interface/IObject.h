@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -87,12 +88,23 @@ public:
     bool TRegAttrModifyCall(const dc::layout& attribute, ChangeHandler<Value> handler) {
         static_assert(std::is_same_v<Value, float> || std::is_same_v<Value, long long>);
         if (!TCHECK(attribute.type == (std::is_same_v<Value, float> ? dc::Type::Float : dc::Type::Int64))) return false;
-        auto typed = [call = std::move(handler.call)](tcore::ICore* core, IObject* object, const dc::layout& written,
-                                                      const void* old, const void* now, bool flag) {
-            call(core, object, written, *static_cast<const Value*>(old), *static_cast<const Value*>(now), flag);
-        };
-        return RegAttrModifyCall(attribute, {std::move(typed), handler.key, handler.name});
+        return RegAttrModifyCall(attribute, {TAttrHandle<Value>{std::move(handler.call)}, handler.key, handler.name});
     }
+
+    /// Hands the untyped values of a write on to a handler of the attribute's own type.
+    template <class Value>
+    struct TAttrHandle {
+        void OnModify(tcore::ICore* core, IObject* object, const dc::layout& written, const void* old, const void* now,
+                      bool flag) const {
+            call(core, object, written, *static_cast<const Value*>(old), *static_cast<const Value*>(now), flag);
+        }
+        void operator()(tcore::ICore* core, IObject* object, const dc::layout& written, const void* old,
+                        const void* now, bool flag) const {
+            OnModify(core, object, written, old, now, flag);
+        }
+
+        std::function<void(tcore::ICore*, IObject*, const dc::layout&, const Value&, const Value&, bool)> call;
+    };
 
 private:
     const dc::layout* AttributeAt(int index) const {

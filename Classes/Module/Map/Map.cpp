@@ -1,11 +1,15 @@
 #include "Module/Map/Map.h"
 
+#include <tinyxml.h>
+
 #include <optional>
+#include <string>
 
 #include "API/ICore.h"
-#include "Module/Interface/IConfig.h"
 #include "Module/Map/Ray.h"
 #include "Public/Numbers.h"
+#include "Public/Tools.h"
+#include "engine/io/Files.h"
 
 namespace game {
 namespace {
@@ -57,14 +61,25 @@ std::optional<bool> HasTile(const char* layerName, int x, int y, const engine::T
 
 }  // namespace
 
-bool Map::Initialize(tcore::ICore*) {
+bool Map::Initialize(tcore::ICore* core) {
     g_map = this;
-    return LoadConfig();
+    return LoadConfig(core->GetAssetsPath());
 }
 
-bool Map::LoadConfig() {
-    for (const auto& [id, config] : g_config->GetAllMapInfo()) m_maps[id] = std::make_unique<MapHandle>(config.map_id);
-    return !m_maps.empty();  // the configuration has reported a list that is missing or broken
+bool Map::LoadConfig(const std::string& assetsPath) {
+    const std::string path = tools::Format("%sconfig/map.xml", assetsPath.c_str());
+    TiXmlDocument document;
+    if (const std::optional<std::string> text = engine::files().read(path)) document.Parse(text->c_str());
+    const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+    if (!TCHECK(root, "load map config %s error", path.c_str())) return false;
+
+    for (auto* map = root->FirstChildElement("map"); map; map = map->NextSiblingElement("map")) {
+        const char* id = map->Attribute("id");
+        const char* file = map->Attribute("map_id");
+        m_maps.try_emplace(tools::StringAsInt(id ? id : ""),
+                           std::make_unique<MapHandle>(tools::StringAsInt(file ? file : "")));
+    }
+    return true;
 }
 
 IMapHandle* Map::QueryMap(int id) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Module/Interface/IMap.h"
 
@@ -28,9 +29,11 @@ public:
     int GetPixelX(int column, engine::TileMap* map) const override;
     int GetPixelY(int row, engine::TileMap* map) const override;
 
-private:
-    bool LoadConfig();
+    /// Reads the map list of "config/map.xml" under `assetsPath`. False, with a failed check, when it is missing or
+    /// broken; a list without maps is read all the same.
+    bool LoadConfig(const std::string& assetsPath);
 
+private:
     std::map<int, std::unique_ptr<IMapHandle>> m_maps;
 };
 

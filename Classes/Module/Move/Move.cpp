@@ -81,6 +81,9 @@ void ReportIfHost(const IObject* object, eState state) {
 
 }  // namespace
 
+// The messages and the callbacks of each tank go by the bare function's name, the events by "Move::" and its name.
+#define BARE_HANDLER(method) ::tcore::BindHandler<&Move::method>(this, #method)
+
 bool Move::Initialize(tcore::ICore*) {
     g_move = this;
     return true;
@@ -88,24 +91,26 @@ bool Move::Initialize(tcore::ICore*) {
 
 bool Move::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_PLAYER_CREATED, HANDLER(Move::on_player_created));
+    core->RegisterEvent(EVENT_HOST_PLAYER_CREATED, HANDLER(Move::on_host_player_created));
     core->RegisterEvent(EVENT_PLAYER_RELEASE, HANDLER(Move::on_player_release));
-    g_connection->Register(SFPID_STATE_MOVE_CORRECT_PUSH, HANDLER(Move::OnSFPID_STATE_MOVE_CORRECT_PUSH));
-    g_connection->Register(SFPID_STATE_MOVE_PUSH, HANDLER(Move::OnSFPID_STATE_MOVE_PUSH));
+    core->RegisterEvent(EVENT_HOST_PLAYER_RELEASE, HANDLER(Move::on_host_player_release));
+    g_connection->Register(SFPID_STATE_MOVE_CORRECT_PUSH, BARE_HANDLER(OnSFPID_STATE_MOVE_CORRECT_PUSH));
+    g_connection->Register(SFPID_STATE_MOVE_PUSH, BARE_HANDLER(OnSFPID_STATE_MOVE_PUSH));
     return true;
 }
 
 void Move::on_player_created(tcore::ICore*, IObject* object) {
-    object->TRegAttrModifyCall(dc::player::speed, HANDLER(Move::OnPlayerSpeedChanged));
-    object->TRegAttrModifyCall(dc::player::speed_rate, HANDLER(Move::OnPlayerSpeedRateChanged));
-    object->TRegAttrModifyCall(dc::player::speed_base, HANDLER(Move::OnPlayerSpeedBaseChanged));
-    object->TRegAttrModifyCall(dc::player::angle, HANDLER(Move::OnPlayerAngleChanged));
+    object->TRegAttrModifyCall(dc::player::speed, BARE_HANDLER(OnPlayerSpeedChanged));
+    object->TRegAttrModifyCall(dc::player::speed_rate, BARE_HANDLER(OnPlayerSpeedRateChanged));
+    object->TRegAttrModifyCall(dc::player::speed_base, BARE_HANDLER(OnPlayerSpeedBaseChanged));
+    object->TRegAttrModifyCall(dc::player::angle, BARE_HANDLER(OnPlayerAngleChanged));
 
     const long long id = object->GetID();
-    g_fsm->RegisterDecideStateEnter(id, kStateMove, HANDLER(Move::OnDecideStateMove));
-    g_fsm->RegisterStateExecute(id, kStateMove, HANDLER(Move::OnExecuteStateMove));
-    g_fsm->RegisterStateExit(id, kStateMove, HANDLER(Move::OnExitStateMove));
-    g_fsm->RegisterDecideStateExit(id, kStateDeath, HANDLER(Move::OnDecideExitStateDeath));
-    g_fsm->RegisterStateExecute(id, kStateStop, HANDLER(Move::OnExecuteStateStop));
+    g_fsm->RegisterDecideStateEnter(id, kStateMove, BARE_HANDLER(OnDecideStateMove));
+    g_fsm->RegisterStateExecute(id, kStateMove, BARE_HANDLER(OnExecuteStateMove));
+    g_fsm->RegisterStateExit(id, kStateMove, BARE_HANDLER(OnExitStateMove));
+    g_fsm->RegisterDecideStateExit(id, kStateDeath, BARE_HANDLER(OnDecideExitStateDeath));
+    g_fsm->RegisterStateExecute(id, kStateStop, BARE_HANDLER(OnExecuteStateStop));
 }
 
 void Move::on_player_release(tcore::ICore*, IObject* object) {
@@ -243,3 +248,5 @@ bool Move::CheckGlide(IObject* object, int angle) {
 }
 
 }  // namespace game
+
+#undef BARE_HANDLER

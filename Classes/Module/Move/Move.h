@@ -30,6 +30,9 @@ private:
 
     void on_player_created(tcore::ICore* core, IObject* object);
     void on_player_release(tcore::ICore* core, IObject* object);
+    /// The host is a player like the others here.
+    void on_host_player_created(tcore::ICore*, IObject*) {}
+    void on_host_player_release(tcore::ICore*, IObject*) {}
     void OnSFPID_STATE_MOVE_PUSH(tcore::ICore* core, ISession* session, const oSFPID_STATE_MOVE_PUSH& push);
     void OnSFPID_STATE_MOVE_CORRECT_PUSH(tcore::ICore* core, ISession* session,
                                          const oSFPID_STATE_MOVE_CORRECT_PUSH& push);

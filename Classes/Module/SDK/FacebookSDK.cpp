@@ -1,5 +1,7 @@
 #include "Module/SDK/FacebookSDK.h"
 
+#include <utility>
+
 #include "API/ICore.h"
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
@@ -22,14 +24,18 @@ bool FacebookSDK::Initialize(tcore::ICore*) {
 
 void FacebookSDK::SharePic(std::function<void()> onShared) {
     const std::string file = g_core->GetSDCardPath() + "share_" + std::to_string(engine::wallClockMs()) + ".png";
-    engine::director().captureScreen(file, [this, file](bool saved) { OnCaptured(saved, file); });
+    // Only its own capture ends the wait, on the layer that it covers.
+    engine::Ref<tcore::ISceneLayer> layer = g_core->GetCurrentSceneLayer();
+    const int wait = layer->BeginOwnWait("");
+    engine::director().captureScreen(file, [this, file, layer, wait](bool saved) {
+        layer->EndOwnWait(wait);
+        OnCaptured(saved, file);
+    });
     if (onShared) m_onShared = std::move(onShared);
-    g_core->GetCurrentSceneLayer()->Loading("");
 }
 
 void FacebookSDK::OnCaptured(bool saved, const std::string& file) {
     tcore::ISceneLayer* layer = g_core->GetCurrentSceneLayer();
-    layer->Loaded();
     if (!saved) return layer->AlertBox("error", "cat screen error", {}, "OK");
     engine::callJava({kJavaClass, "sharePicToTwitter", {file, kShareText}});
     if (const auto onShared = std::exchange(m_onShared, nullptr)) onShared();

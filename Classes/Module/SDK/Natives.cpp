@@ -3,11 +3,11 @@
 #include "API/ICore.h"
 #include "API/LaunchSettings.h"
 #include "Boot/CheckUpdate.h"
+#include "Module/Common/Receipts.h"
 #include "Module/Interface/IStoreManager.h"
 #include "Module/Interface/IUILogin.h"
 #include "Module/Interface/IUIStore.h"
 #include "Proto/Framework.pb.h"
-#include "engine/io/Settings.h"
 
 namespace game::native {
 namespace {
@@ -41,7 +41,7 @@ void SetIdfa(const std::string& advertisingId) {
 }
 
 void PaySuccessed(const std::string& receipt) {
-    engine::settings().setText(kReceiptSetting, receipt);
+    receipts::Keep({.account = receipts::TakeBuyer(), .text = receipt});
     if (ScreensAreUp()) g_uistore->IAPSuccessResponse(receipt.c_str());
 }
 

@@ -1,5 +1,6 @@
 #include "Module/SDK/StoreManager.h"
 
+#include "Module/Common/Receipts.h"
 #include "engine/io/JavaBridge.h"
 
 namespace game {
@@ -10,6 +11,7 @@ bool StoreManager::Initialize(tcore::ICore*) {
 }
 
 void StoreManager::InAppPay(const char* productId, const char* orderId) {
+    receipts::BeginPurchase();
     engine::callJava({"GoogleSDK", "payToGooglePlay", {productId, orderId}});
 }
 

@@ -59,7 +59,6 @@ bool Skill::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_GAME_UI_CREATE_SKILL_BTN, HANDLER(Skill::On_game_ui_create_skill_btn));
     g_connection->Register(SERVER_CAST_SKILL_AWS, HANDLER(Skill::OnSERVER_CAST_SKILL_AWS));
     core->RegisterEvent(EVENT_WAR_START, HANDLER(Skill::on_war_start));
-    core->RegisterEvent(EVENT_WAR_END, HANDLER(Skill::on_war_end));
     return true;
 }
 
@@ -69,15 +68,6 @@ void Skill::On_game_ui_create_skill_btn(tcore::ICore*, IJoyButton* button) {
 
 void Skill::on_war_start(tcore::ICore*) {
     m_press->OnWarStart();
-}
-
-/// The battle's effects and gun locks end with it, rather than when their time is up.
-void Skill::on_war_end(tcore::ICore* core) {
-    for (const auto& [key, effect] : std::exchange(m_effects, {})) {
-        core->KillTimer(this, kEffectTimer, tcore::IContext::Of(key));
-        effect->removeFromParent();
-    }
-    for (const long long caster : std::exchange(m_lockedGuns, {})) core->KillTimer(this, kGunLockTimer, caster);
 }
 
 void Skill::OnSERVER_CAST_SKILL_AWS(tcore::ICore*, ISession*, const oSERVER_CAST_SKILL_AWS& answer) {
@@ -107,7 +97,6 @@ void Skill::LockGun(const IObject& caster, ITank& view, int lockMs) {
     if (lockMs <= 0) return;
     g_core->KillTimer(this, kGunLockTimer, caster.GetID());
     g_core->StartTimer(this, kGunLockTimer, lockMs, 1, lockMs, caster.GetID());
-    m_lockedGuns.insert(caster.GetID());
     if (IsHost(&caster)) g_gamedata->SetSkillPublicCD(engine::wallClockMs() + lockMs);
 }
 
@@ -152,7 +141,6 @@ void Skill::OnTimer(tcore::ICore*, int id, const tcore::IContext& context, long 
             effect.mapped()->removeFromParent();
         }
     } else if (id == kGunLockTimer) {
-        m_lockedGuns.erase(context.Value());
         if (ITank* view = ViewOf(context.Value())) view->LockMuzzle(false);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "API/ITimer.h"
 #include "Module/Interface/ISkill.h"
@@ -27,7 +26,6 @@ public:
 private:
     void On_game_ui_create_skill_btn(tcore::ICore*, IJoyButton* button);
     void on_war_start(tcore::ICore*);
-    void on_war_end(tcore::ICore*);
     void OnSERVER_CAST_SKILL_AWS(tcore::ICore*, ISession*, const oSERVER_CAST_SKILL_AWS& answer);
 
     void LockGun(const IObject& caster, ITank& view, int lockMs);
@@ -37,8 +35,6 @@ private:
 
     std::optional<SkillPress> m_press;  ///< from the launch on
     std::map<const engine::Node*, engine::Ref<engine::Node>> m_effects;
-    /// The casters whose guns are locked until their timer.
-    std::set<long long> m_lockedGuns;
 };
 
 }  // namespace game

@@ -156,9 +156,21 @@ void UILogin::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     ShowBackdrop(layer);
     BuildServerChooser(layer);
 
-    BindButton(layer, "btn_qq_login", [] { g_google->SignIn(); });
-    BindButton(layer, "btn_tourist_login", [this] { LoginWith(ePlatform_Default, g_phone->GetIDFA()); });
-    BindButton(layer, "btn_wechat_login", [] { g_fbsdk->TWLogin(); });
+    BindButton(layer, "btn_qq_login", HANDLER(UILogin::on_click_login_btn_qq_login));
+    BindButton(layer, "btn_tourist_login", HANDLER(UILogin::on_click_login_btn_tourist_login));
+    BindButton(layer, "btn_wechat_login", HANDLER(UILogin::on_click_login_btn_wechat_login));
+}
+
+void UILogin::on_click_login_btn_tourist_login() {
+    LoginWith(ePlatform_Default, g_phone->GetIDFA());
+}
+
+void UILogin::on_click_login_btn_qq_login() {
+    g_google->SignIn();
+}
+
+void UILogin::on_click_login_btn_wechat_login() {
+    g_fbsdk->TWLogin();
 }
 
 void UILogin::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {

@@ -22,6 +22,9 @@ public:
 private:
     void on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
+    void on_click_login_btn_tourist_login();
+    void on_click_login_btn_qq_login();
+    void on_click_login_btn_wechat_login();
     void on_click_login_btn_rand_name();
     void on_click_login_btn_confirm();
 

@@ -249,53 +249,84 @@ protected:
     std::map<std::string, int> m_requests;
 };
 
-TEST_F(BootWithOddServer, AFileThatFailsIsFetchedAgainTenTimesASecond) {
+TEST_F(BootWithOddServer, AFileThatFailsIsFetchedAgainAfterAPauseThatGrows) {
     Serve("md5file.json", R"({"version": "7", "md5": {"/res/a/b c.txt": ")" + tlib::md5(std::string("whole")) + "\"}}");
     const std::string report = "Updating... 0%  :" + m_web.Origin() + "//7/res/a/b%20c.txt";
     Start();
     EXPECT_EQ(Status(), report + " download error, retry!!!!");
-    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(5), testing::Le(11)));
+    // At 0, 0.1, 0.2, 0.3, 0.5 and 0.9 s; the pauses double up to 5 s.
+    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(5), testing::Le(7)));
+    Run(9s);
+    EXPECT_THAT(Requests("7/res/a/b c.txt"), testing::AllOf(testing::Ge(8), testing::Le(9)));
 
     Serve("7/res/a/b c.txt", "corrupt");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(Status(), report + " md5 check error, retry!!!!");
     EXPECT_FALSE(fs::exists(m_data / "res"));
 
     m_folder.Write("data/res", "in the way");
     Serve("7/res/a/b c.txt", "whole");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(Status(), report + " cannot save, disk error!!!!");
     EXPECT_FALSE(fs::exists(m_data / "md5file.json"));
 
     fs::remove(m_data / "res");
-    Run(200ms);
+    Run(5s);
     EXPECT_EQ(test::ReadFile(m_data / "res/a/b c.txt"), "whole");
     EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(BootWithOddServer, AFileNamedLikeAFolderHereEndsTheUpdateAtOnce) {
+    fs::create_directories(m_data / "res/a");
+    const auto manifest = [](const std::string& name) {
+        return R"({"version": "7", "md5": {")" + name + R"(": ")" + tlib::md5(std::string("x")) + "\"}}";
+    };
+    Serve("7/res", "x");
+    Serve("7/res/a", "x");
+    Serve("md5file.json", manifest("/res"));
+    Start();
+    EXPECT_EQ(AlertMessage(), "Update resource error");
+    Serve("md5file.json", manifest("/res/a"));
+    Tap("btn_right", "Retry");
+    Run(5s);
+    EXPECT_EQ(AlertMessage(), "Update resource error");
+    EXPECT_EQ(Requests("7/res") + Requests("7/res/a"), 0);
+    EXPECT_EQ(m_completions, 0);
 }
 
 TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
     Serve("version.json", "");
     Start();
-    for (const char* text : {"{", "[]", "{}", R"({"ver": 1})", R"({"ver": "0", "host": {}})",
-                             R"({"ver": "0", "server": [1]})", R"({"ver": "0", "server": [{"port": []}]})"}) {
+    for (const char* text :
+         {"{", "[]", "{}", R"({"ver": 1})", R"({"ver": "0", "host": {}})", R"({"ver": "0", "mainsite": 7})",
+          R"({"ver": "0", "server": [1]})", R"({"ver": "0", "server": [{"port": []}]})"}) {
         Serve("version.json", text);
         Tap("btn_right", "Retry");
         ASSERT_EQ(AlertMessage(), "Check version error") << text;
     }
-    Serve("version.json", m_goodVersion);
+    // Without its "ver" the file still names the host and the servers.
+    Serve("version.json", R"({"host": "http://early/", "server": [{"name": "Z", "ip": "10.0.0.9", "port": "7009"}]})");
+    Tap("btn_right", "Retry");
+    EXPECT_EQ(AlertMessage(), "Check version error");
+    EXPECT_EQ(CheckUpdate::getInstance()->getHostUrl(), "http://early/");
+    // The store's address is not needed when the versions match.
+    std::string goodVersion = m_goodVersion;
+    goodVersion.insert(1, R"("mainsite": [], )");
+    Serve("version.json", goodVersion);
     Tap("btn_right", "Retry");
     for (const char* text :
          {"", "[]", R"({"md5": []})", R"({"version": {}})", R"({"md5": {"/a": 1}})", R"({"md5": {"/../a": "1"}})",
           R"({"md5": {"//tmp/a": "1"}})", R"({"md5": {"a": "1"}})", R"({"version": "../x", "md5": {"/a": "1"}})"}) {
         Serve("md5file.json", text);
         Tap("btn_right", "Retry");
-        ASSERT_EQ(AlertMessage(), "Check version error") << text;
+        ASSERT_EQ(AlertMessage(), "Update resource error") << text;
     }
     Serve("md5file.json", R"({"version": "1", "md5": {}})");
     Tap("btn_right", "Retry");
     EXPECT_EQ(m_completions, 1);
     EXPECT_THAT(CheckUpdate::getInstance()->getHostInfo(),
-                ElementsAre(testing::FieldsAre("A", "10.0.0.1", 7001), testing::FieldsAre("B", "10.0.0.2", 7002)));
+                ElementsAre(testing::FieldsAre("Z", "10.0.0.9", 7009), testing::FieldsAre("A", "10.0.0.1", 7001),
+                            testing::FieldsAre("B", "10.0.0.2", 7002)));
     EXPECT_STREQ(game::http::GetUrl("/x").c_str(), "http://web//x");
     EXPECT_EQ(game::http::GetUrl(std::string(300, 'x').c_str()).Length(), 256);
 }

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+
 #include "engine/net/Http.h"
 #include "tests/Classes/support/GameTest.h"
 
@@ -15,6 +17,8 @@ struct Httper : test::CoreTest, tcore::IHttpResponse {
             response.body = request.method + request.body;
         };
         server.Get("/echo", echo).Post("/echo", echo);
+        server.Get("/flaky",
+                   [this](const httplib::Request&, httplib::Response& response) { response.status = flakyStatus; });
         server.set_keep_alive_max_count(1);
         // One worker: the thread sanitizer cannot see how the library guards what several of them share.
         server.new_task_queue = [] { return new httplib::ThreadPool(1); };
@@ -37,7 +41,7 @@ struct Httper : test::CoreTest, tcore::IHttpResponse {
     }
     void OnError(int, int code, const tcore::IContext&) override {
         errors.push_back(code);
-        if (repeats) Request("/none")->DoRequest();
+        if (repeats) Request("/flaky")->DoRequest();
     }
     bool AllAnswered() {
         return RunUntil([this] { return !IsRequesting(); });
@@ -47,6 +51,7 @@ struct Httper : test::CoreTest, tcore::IHttpResponse {
     std::thread serving;
     int port = 0;
     bool repeats = false;
+    std::atomic<int> flakyStatus = 404;
     std::vector<std::string> bodies;
     std::vector<int> errors;
 };
@@ -74,15 +79,29 @@ TEST_F(Httper, MoreRequestsThanTheRingsHoldAreAllAnswered) {
     EXPECT_EQ(bodies, std::vector(kCount, std::string("GET") + '\0'));
 }
 
-TEST_F(Httper, FailuresAreErrorsAndRepeatTenTimesASecond) {
+TEST_F(Httper, FailuresAreErrorsAndRepeatAfterAPauseThatGrows) {
     g_core->GetHttpRequest(tcore::eHttpData_Picture, 1, "", this)->DoRequest();
     ASSERT_TRUE(AllAnswered());
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(-1));
 
+    // Three repeats a tenth of a second apart, then pauses of 0.2, 0.4, 0.8, 1.6, 3.2 and at most 5 s.
     repeats = true;
-    Request("/none")->DoRequest();
-    Run(990);
-    EXPECT_EQ(errors, std::vector(10, 404));
+    Request("/flaky")->DoRequest();
+    Run(350);
+    EXPECT_EQ(errors.size(), 4U);
+    Run(640);
+    EXPECT_EQ(errors.size(), 6U);
+    Run(19'000);
+    EXPECT_EQ(errors, std::vector(11, 404));
+
+    // An answer from the address ends its run of failures, and the next failures are repeated quickly again.
+    flakyStatus = 200;
+    ASSERT_TRUE(AllAnswered());
+    flakyStatus = 500;
+    errors.clear();
+    Request("/flaky")->DoRequest();
+    Run(350);
+    EXPECT_EQ(errors, std::vector(4, 500));
     EXPECT_TRUE(IsRequesting());
 }
 

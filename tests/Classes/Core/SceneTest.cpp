@@ -16,6 +16,7 @@ struct Scenes : test::GameTest {
     void SetUp() override {
         m_writable.Write("normal/one.csb", kLayout);
         m_writable.Write("normal/two.csb", kLayout);
+        m_writable.Write("normal/bare.csb", R"(<layout width="1920" height="1080"><panel name="pnl_btn"/></layout>)");
         GameTest::SetUp();
         for (const char* name : {"one", "two"}) {
             g_core->RegisterSceneEvent(name, tcore::eScene_Init, HANDLER(Scenes::BindButton));
@@ -68,6 +69,14 @@ TEST_F(Scenes, ASwitchBuildsAtOnceAndEntersNextFrame) {
     EXPECT_EQ(Heard(), "500");
 }
 
+TEST_F(Scenes, AButtonKeptPastItsLayerAnswersToTheHandlersOfItsOwnScene) {
+    const engine::Ref<engine::Node> button = layer->GetUIRoot()->child("pnl_btn")->child("btn_go");
+    ISceneLayer* bare = EnterScene("bare");
+    ASSERT_TRUE(bare);
+    bare->GetUIRoot()->child("pnl_btn")->addChild(button);
+    EXPECT_TRUE(TakesTouches());
+}
+
 TEST_F(Scenes, AWaitBlocksAtOnceShowsLaterAndNests) {
     layer->Loaded();
     layer->Loading("first");
@@ -80,6 +89,32 @@ TEST_F(Scenes, AWaitBlocksAtOnceShowsLaterAndNests) {
     EXPECT_TRUE(Shows("first"));
     layer->Loaded();
     EXPECT_FALSE(Shows("first"));
+    EXPECT_TRUE(TakesTouches());
+}
+
+TEST_F(Scenes, AnOwnWaitEndsOnlyByItsOwnNumberOrWithItsScene) {
+    const int mine = layer->BeginOwnWait("mine");
+    layer->Loading("by hand");
+    layer->Loaded();
+    layer->Loaded();
+    layer->Loading("by hand");
+    layer->LoadedAll();
+    layer->EndOwnWait(mine + 1);
+    EXPECT_FALSE(TakesTouches());
+    Run(110);
+    EXPECT_TRUE(Shows("mine"));
+    layer->EndOwnWait(mine);
+    EXPECT_FALSE(Shows("mine"));
+    EXPECT_TRUE(TakesTouches());
+
+    // The numbers of a layer that has left end nothing on the next, whose own numbers may be the same.
+    const int left = layer->BeginOwnWait("left");
+    const engine::Ref<ISceneLayer> next = EnterScene("two");
+    EXPECT_EQ(layer->BeginOwnWait("gone"), 0);
+    const int nexts = next->BeginOwnWait("next");
+    for (const int wait : {mine, left, nexts}) layer->EndOwnWait(wait);
+    EXPECT_FALSE(TakesTouches());
+    next->EndOwnWait(nexts);
     EXPECT_TRUE(TakesTouches());
 }
 

@@ -51,6 +51,8 @@ TEST(TQueue, HandsEveryElementOverInOrderThroughAFullRing) {
         EXPECT_EQ(element, std::to_string(i));
     }
     EXPECT_FALSE(ring.Pop(element));
+    EXPECT_EQ(ring.Pushed(), kCount);
+    EXPECT_EQ(ring.Taken(), kCount);
 }
 
 TEST(CAutoLock, KeepsThreadsApartWithEitherLock) {

@@ -22,6 +22,11 @@ FakeWebApi::FakeWebApi(CoreTest& game, int loginPort) : m_server(std::make_uniqu
 }
 
 FakeWebApi::~FakeWebApi() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
     m_server->stop();
     m_thread.join();
 }
@@ -35,9 +40,10 @@ void FakeWebApi::Listen(int loginPort) {
         response.set_content(versionFile, "application/json");
     });
     const auto route = [this](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_routes[request.path].posts.push_back(request.body);
+        m_released.wait(lock, [&] { return m_stopping || !m_held.contains(request.path); });
         Route& known = m_routes[request.path];
-        known.posts.push_back(request.body);
         if (known.failuresLeft > 0) {
             --known.failuresLeft;
             response.status = kServerError;
@@ -67,6 +73,19 @@ void FakeWebApi::AnswerRaw(const std::string& path, const std::string& body) {
 void FakeWebApi::Fail(const std::string& path, int times) {
     const std::lock_guard lock(m_mutex);
     m_routes[path].failuresLeft = times;
+}
+
+void FakeWebApi::Hold(const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    m_held.insert(path);
+}
+
+void FakeWebApi::Release(const std::string& path) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held.erase(path);
+    }
+    m_released.notify_all();
 }
 
 std::vector<std::string> FakeWebApi::Posts(const std::string& path) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,9 @@ public:
     void AnswerRaw(const std::string& path, const std::string& body);
     /// The next `times` requests for the path end in a transport error.
     void Fail(const std::string& path, int times = 1);
+    /// Until `Release`, requests for the path are heard but not answered. Turn off `m_clockWaitsForWork` meanwhile.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
 
     /// The form bodies posted to the path so far, as in "account=7&token=secret".
     std::vector<std::string> Posts(const std::string& path);
@@ -44,6 +49,9 @@ private:
     void Listen(int loginPort);
 
     std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::set<std::string> m_held;
+    bool m_stopping = false;
     std::map<std::string, Route> m_routes;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;

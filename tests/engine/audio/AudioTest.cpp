@@ -32,6 +32,12 @@ std::string OneSecondWave() {
 class Sounds : public testing::Test {
 protected:
     Sounds() { setenv("SDL_AUDIODRIVER", "no such device", 1); }
+    /// The mixer lives as long as the process: what a case left playing would end, and call back, in the next.
+    ~Sounds() override {
+        for (const engine::Audio::Playing& sound : audio().playing()) audio().stop(sound.id);
+        audio().resumeAll();
+        audio().setPlayObserver({});
+    }
 
     void Pass(std::chrono::milliseconds time) {
         m_clock.Advance(time);
@@ -47,6 +53,8 @@ protected:
     test::SteppedClock m_clock;
     test::TempDir m_folder;
     const std::string m_sound = m_folder.Write("second.wav", OneSecondWave());
+    /// In this case's own folder: a bad file is reported once a process, and other cases name theirs alike.
+    const std::string m_missing = (m_folder.Path() / "missing.mp3").string();
     std::vector<int> m_finished;
 };
 
@@ -88,11 +96,12 @@ TEST_F(Sounds, ABadFileIsReportedOnceAndNeverPlays) {
     std::vector<bool> played;
     audio().setPlayObserver([&](const std::string&, bool ok) { played.push_back(ok); });
     const std::string broken = m_folder.Write("broken.mp3", "not a sound");
-    for (const std::string& file : {broken, broken, std::string("missing.mp3")}) {
+    for (const std::string& file : {broken, broken, m_missing}) {
         EXPECT_EQ(audio().play(file), engine::Audio::kNoSound);
     }
     // Looping music is decoded aside, but a missing file is known at once.
-    EXPECT_EQ(audio().play("missing_music.mp3", 1, engine::Audio::Repeat::Forever), engine::Audio::kNoSound);
+    const std::string missingMusic = (m_folder.Path() / "missing_music.mp3").string();
+    EXPECT_EQ(audio().play(missingMusic, 1, engine::Audio::Repeat::Forever), engine::Audio::kNoSound);
     audio().setPlayObserver({});
     engine::setLogSink({});
     EXPECT_THAT(played, ElementsAre(false, false, false, false));
@@ -153,14 +162,12 @@ TEST_F(Sounds, ALoopingOneIsReadAsItPlaysAndOnesBesideItAreDecodedAside) {
 
 TEST_F(Sounds, APreloadedOneNeedsItsFileNoMore) {
     std::map<std::string, bool> results;
-    // A missing file is remembered, so it is one that no other case names.
-    const std::string missing = m_folder.Path() / "missing.mp3";
-    for (const std::string& file : {m_sound, missing}) {
+    for (const std::string& file : {m_sound, m_missing}) {
         audio().preload(file, [&results, file](bool loaded) { results[file] = loaded; });
     }
     EXPECT_THAT(results, IsEmpty());
     ASSERT_TRUE(test::FinishPendingWork());
-    EXPECT_EQ(results, (std::map<std::string, bool>{{m_sound, true}, {missing, false}}));
+    EXPECT_EQ(results, (std::map<std::string, bool>{{m_sound, true}, {m_missing, false}}));
     std::filesystem::remove(m_sound);
     EXPECT_NE(audio().play(m_sound), engine::Audio::kNoSound);
 }

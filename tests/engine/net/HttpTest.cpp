@@ -21,6 +21,15 @@ protected:
         m_server.Get("/status/(.*)", [](Request in, Response out) { out.status = std::stoi(in.matches[1]); });
         m_server.Get("/moved", [](Request in, Response out) { out.set_redirect(in.get_param_value("to")); });
         m_server.Get("/held", [this](Request, Response) { m_released.wait_for(std::chrono::seconds(20)); });
+        m_server.Get("/long", [](Request in, Response out) {
+            const std::size_t length = std::stoul(in.get_param_value("bytes"));
+            if (in.has_param("told")) return out.set_content(std::string(length, 'x'), "text/plain");
+            out.set_chunked_content_provider("text/plain", [length](std::size_t, httplib::DataSink& sink) {
+                for (std::size_t sent = 0; sent < length; sent += 1000) sink.write(std::string(1000, 'x').data(), 1000);
+                sink.done();
+                return true;
+            });
+        });
         m_server.Post("/echo",
                       [](Request in, Response out) { out.body = in.get_header_value("Content-Type") + in.body; });
         m_server.set_keep_alive_max_count(1);
@@ -74,6 +83,20 @@ TEST_F(HttpClient, ReportsTheStatusOrThatThereWasNoAnswer) {
         const HttpResponse response = Fetch({.url = url});
         EXPECT_EQ(response.code, code) << url;
         EXPECT_EQ(response.succeeded(), code == 200 || code == 204) << url;
+    }
+}
+
+TEST_F(HttpClient, ABodyBeyondTheLimitIsNoAnswer) {
+    constexpr std::size_t kLimit = 100'000;
+    for (const char* told : {"&told", ""}) {
+        SCOPED_TRACE(*told ? "with its length" : "in chunks");
+        const std::string url = m_url + "/long?bytes=";
+        const HttpResponse whole = Fetch({.url = url + "100000" + told, .mostBodyBytes = kLimit});
+        EXPECT_EQ(whole.code, 200);
+        EXPECT_EQ(whole.body.size(), kLimit);
+        const HttpResponse tooLong = Fetch({.url = url + "101000" + told, .mostBodyBytes = kLimit});
+        EXPECT_EQ(tooLong.code, HttpResponse::kNoAnswer);
+        EXPECT_THAT(tooLong.body, testing::IsEmpty());
     }
 }
 

@@ -21,6 +21,9 @@ using testing::HasSubstr;
 
 class WidgetTest : public testing::Test {
 protected:
+    /// A touch that a case leaves down would hold its widgets into the next.
+    void TearDown() override { input().releaseAll(); }
+
     template <class T>
     T* Place(Node& parent, Ref<T> node, Rect area) {
         node->setPosition(area.origin);

@@ -14,6 +14,7 @@ import json
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -22,6 +23,14 @@ import zlib
 from pathlib import Path
 
 LOGIN = "limit 60\nlogin death\n"
+VETERAN = "# options: --preset veteran\n"
+# A veteran buys a handful of diamonds on the top-up page; the stand-in for the platform pays at once.
+PURCHASE = (VETERAN + LOGIN + "tap btn_add_diamond\nscene store\ntap btn_buyshop@2\ntap pnl_endreward/btn_continue\n"
+            "scene store\ntap btn_back\nscene main\n")
+# The lobby posts what waits as it is entered; the rewards are shown before the script ends.
+AFTER_PURCHASE = VETERAN + LOGIN + "wait 2000\ntry pnl_endreward/btn_continue\nscene main\n"
+RECEIPTS = "receipts"
+REDEEM = "pay_server/order_reward"
 SWITCHES = LOGIN + "tap btn_setup\ntap node_bgmusic\ntap node_performance\ntap pnl_setup/btn_close\nscene main\n"
 SWITCH_KEYS = ("switch_bgm", "switch_proformance")
 RECEIPT = "receipent"
@@ -232,12 +241,12 @@ class Harness:
         data.mkdir()
         return data
 
-    def used(self, name):
+    def used(self, name, login=LOGIN, template_name="used"):
         """A folder after a whole first start and a login, made once and copied."""
-        template = self.work / "used"
+        template = self.work / template_name
         if not template.exists():
             template.mkdir()
-            self.play_through(template, LOGIN)
+            self.play_through(template, login)
         data = self.work / name
         shutil.copytree(template, data, symlinks=True)
         return data
@@ -256,6 +265,18 @@ class Harness:
             local["md5"][name] = entry["digest"]
         (data / "md5file.json").write_text(json.dumps(local))
         return data, stale
+
+    def account(self, data, name="death"):
+        """The practice server's record of the account, as it keeps it."""
+        connection = sqlite3.connect(data / "server" / "accounts.db")
+        try:
+            for (state,) in connection.execute("SELECT state FROM account"):
+                account = json.loads(state)
+                if account.get("name") == name:
+                    return account
+        finally:
+            connection.close()
+        raise Fault(f"the server has no account {name}")
 
     def with_receipt(self, data):
         values = self.settings(data)
@@ -309,17 +330,25 @@ class Scenario:
         h.check_token(data, after)
         h.check_files(data, stale)
         self.check_killed(before, after)
-        h.play_through(data, script)
+        h.play_through(data, self.again(script))
         again = h.settings(data)
-        h.check_kept({k: v for k, v in after.items() if k != RECEIPT}, again, changing)
+        h.check_kept({k: v for k, v in after.items() if k not in (RECEIPT, RECEIPTS)}, again, changing)
         if again.get("resInited") != "true" or "account" not in again:
             raise Fault("the start after it did not keep resInited and the account")
         h.check_token(data, again)
         h.check_manifest(data)
         h.check_no_token_in_clear(data)
+        self.check_again(data, point, again)
         shutil.rmtree(data)
 
     def check_killed(self, before, after):
+        pass
+
+    def again(self, script):
+        """What the start after the kill plays."""
+        return script
+
+    def check_again(self, data, point, settings):
         pass
 
 
@@ -394,7 +423,7 @@ class Update(Scenario):
 class Settings(Scenario):
     def prepare(self, label):
         data = self.harness.with_receipt(self.harness.used(label))
-        return data, SWITCHES, {}, {"login_token", RECEIPT} | set(SWITCH_KEYS)
+        return data, SWITCHES, {}, {"login_token", RECEIPT, RECEIPTS} | set(SWITCH_KEYS)
 
     def choose(self, points):
         return around(points, "write", r"/settings\.json\.", "a settings write")
@@ -403,8 +432,55 @@ class Settings(Scenario):
         for key in SWITCH_KEYS:
             if after.get(key, "true") not in ("true", "false"):
                 raise Fault(f'the switch "{key}" is {after.get(key)!r}')
-        if after.get(RECEIPT, before[RECEIPT]) != before[RECEIPT]:
+        # The earlier version's single receipt joins the list of those that wait, and goes once the server has judged it.
+        try:
+            waiting = [entry.get("receipt") for entry in json.loads(after.get(RECEIPTS, "[]"))]
+        except (ValueError, AttributeError):
+            raise Fault(f"the waiting receipts are broken: {after.get(RECEIPTS)!r}")
+        if any(receipt != before[RECEIPT] for receipt in waiting + [after.get(RECEIPT, before[RECEIPT])]):
             raise Fault("the receipt was changed")
+
+
+class Purchase(Scenario):
+    """Killed between the steps of a purchase: as the order is asked for, as its receipt is kept (written and renamed),
+    as the receipt is posted, as it is dropped after its answer, and after it all."""
+
+    def prepare(self, label):
+        data = self.harness.used(label, VETERAN + LOGIN, "used-veteran")
+        return data, PURCHASE, {}, {"login_token", RECEIPT, RECEIPTS}
+
+    def choose(self, points):
+        # The receipt is the last but one settings write of the purchase, and its dropping the last.
+        writes = [i for i, p in enumerate(points) if p[1] == "write" and "/settings.json." in p[2]]
+        if len(writes) < 2:
+            raise Fault("the purchase wrote no receipt")
+        keep, drop = writes[-2], writes[-1]
+        self.kept = points[keep + 1][0]
+        connects = [i for i, p in enumerate(points) if p[1] == "connect"]
+        ordering = max(i for i in connects if i < keep)
+        posting = min(i for i in connects if keep < i < drop)
+        after = [i for i in connects if i > drop + 1]
+        chosen = [("asking for the order", ordering), ("keeping the receipt, write", keep),
+                  ("keeping the receipt, rename", keep + 1), ("posting the receipt", posting),
+                  ("dropping the receipt, write", drop), ("dropping the receipt, rename", drop + 1)]
+        if after:
+            chosen.append(("after the purchase", after[0]))
+        return [(label, points[index]) for label, index in chosen]
+
+    def again(self, script):
+        return AFTER_PURCHASE
+
+    def check_again(self, data, point, settings):
+        if settings.get(RECEIPTS) or settings.get(RECEIPT):
+            raise Fault(f"a receipt still waits: {settings.get(RECEIPTS) or settings.get(RECEIPT)!r}")
+        account = self.harness.account(data)
+        paid = dict(account.get("paidOrders", []))
+        granted = dict(account.get("changes", [])).get(REDEEM, 0)
+        if granted != len(paid) or len(paid) > 1:
+            raise Fault(f"{len(paid)} orders paid, and the receipt granted {granted} times")
+        # Once kept, the receipt must have paid; before, the platform has yet to hand it over again.
+        if point[0] > self.kept and (len(paid) != 1 or account.get("openOrders")):
+            raise Fault("the kept receipt has not paid its order")
 
 
 class RefusedDisk(Scenario):
@@ -468,10 +544,11 @@ class RefusedDisk(Scenario):
             raise Fault("the switches were not saved once the disk took writes again")
 
 
-SCENARIOS = {"first-start": FirstStart, "update": Update, "settings": Settings, "refused-disk": RefusedDisk}
-SAMPLE = {"first-start": 3, "update": 2, "settings": 2, "refused-disk": 0}
+SCENARIOS = {"first-start": FirstStart, "update": Update, "settings": Settings, "purchase": Purchase,
+             "refused-disk": RefusedDisk}
+SAMPLE = {"first-start": 3, "update": 2, "settings": 2, "purchase": 3, "refused-disk": 0}
 # Played whole, the scenarios that kill the game do so at no fewer points than this together.
-KILLING = ("first-start", "update", "settings")
+KILLING = ("first-start", "update", "settings", "purchase")
 KILL_POINTS = 50
 
 

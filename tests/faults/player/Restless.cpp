@@ -57,6 +57,12 @@ constexpr int kMostRestlessness = 150;
 constexpr auto kMostToTheLobby = 300s;
 /// In game time: longer than any scene of a sound game takes to be ready.
 constexpr long long kMostWaitingMs = 90'000;
+/// The game gives up every wait behind its overlay within half a minute; one that is renewed or followed by another
+/// at once, such as a match answer's, may take a little longer.
+constexpr long long kMostOverlayMs = 45'000;
+/// However the player is kept waiting, something on screen takes his touch within this time: a button, a field, a
+/// list, the box of an alert.
+constexpr long long kMostUntouchableMs = 60'000;
 constexpr std::size_t kEventsKept = 40;
 /// Of the reason a way failed, its first line, as much as tells it.
 constexpr std::size_t kReasonLength = 200;
@@ -322,17 +328,24 @@ void RestlessPlayer::WatchTheScene() {
         m_sinceChange = 0;
     }
     const long long now = engine::wallClockMs();
-    if (IsReady()) {
-        m_waitingSinceMs = -1;
-    } else if (m_waitingSinceMs < 0) {
-        m_waitingSinceMs = now;
-    } else if (now - m_waitingSinceMs > kMostWaitingMs) {
-        throw drive::Failure("the game has shown no ready scene for " + std::to_string(kMostWaitingMs / 1000) +
-                             " s, in " + m_scene + "\nOn screen:\n" + drive::DescribeSight());
-    }
+    const tcore::ISceneLayer* layer = tcore::GetCore()->GetCurrentSceneLayer();
+    Watch(m_waitingSinceMs, !IsReady(), now, kMostWaitingMs, "shown no ready scene");
+    Watch(m_overlaySinceMs, layer && layer->IsLoading(), now, kMostOverlayMs, "kept its waiting overlay up");
+    Watch(m_untouchableSinceMs, Touchable().empty(), now, kMostUntouchableMs, "shown nothing that takes a touch");
     // At the login screen, he logs in rather than roams.
     if (scene == "login" && drive::FindInSight("btn_tourist_login") && m_sinceChange >= kLeastRestlessness / 4) {
         m_sinceChange = m_restlessness;
+    }
+}
+
+void RestlessPlayer::Watch(long long& sinceMs, bool holds, long long nowMs, long long mostMs, const char* what) const {
+    if (!holds) {
+        sinceMs = -1;
+    } else if (sinceMs < 0) {
+        sinceMs = nowMs;
+    } else if (nowMs - sinceMs > mostMs) {
+        throw drive::Failure(std::string("the game has ") + what + " for " + std::to_string(mostMs / 1000) + " s, in " +
+                             m_scene + "\nOn screen:\n" + drive::DescribeSight());
     }
 }
 

@@ -19,7 +19,8 @@ public:
     /// `failedChecks` tells how many checks of the game have failed so far.
     RestlessPlayer(drive::Driver& driver, unsigned seed, std::function<std::size_t()> failedChecks);
 
-    /// Fails as the driver does, also when the game shows no scene for too long, or the lobby cannot be reached.
+    /// Fails as the driver does, also when for too long the game shows no ready scene, keeps its waiting overlay up or
+    /// shows nothing that takes a touch, and when the lobby cannot be reached.
     void Play(int events);
     /// Lets go of all keys and goes back into the lobby, with time enough for a battle to end.
     void Rest();
@@ -51,6 +52,8 @@ private:
     void Steer();
     void Note(std::string event);
     void WatchTheScene();
+    /// Fails once the condition has held for longer than `mostMs` of game time; `sinceMs` is when it began, or -1.
+    void Watch(long long& sinceMs, bool holds, long long nowMs, long long mostMs, const char* what) const;
     engine::Vec2 AnyPlace();
 
     drive::Driver& m_driver;
@@ -68,6 +71,8 @@ private:
     std::map<std::string, std::string> m_failedWays;
     std::size_t m_nextWay = 0;
     long long m_waitingSinceMs = -1;
+    long long m_overlaySinceMs = -1;
+    long long m_untouchableSinceMs = -1;
     std::function<std::size_t()> m_failedChecks;
     std::string m_beforeFirstCheck;
 };

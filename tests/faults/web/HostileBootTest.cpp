@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 constexpr const char* kVersionFile = "/version.json";
 constexpr const char* kManifest = "/md5file.json";
 constexpr std::string_view kCheckError = "Check version error";
+constexpr std::string_view kUpdateError = "Update resource error";
 constexpr std::string_view kStoreAlert = "有新版本";
 constexpr std::string_view kFileRetry = "retry!!!!";
 /// A first start unpacks its resources before it asks for the manifest.
@@ -40,6 +41,11 @@ bool Everything() {
 
 bool Shows(std::string_view text) {
     return drive::IsTextInSight(text);
+}
+
+/// The alert of the version file or of the manifest, whose "Retry" asks again.
+bool ShowsErrorAlert() {
+    return Shows(kCheckError) || Shows(kUpdateError);
 }
 
 class HostileBoot : public testing::Test {
@@ -71,8 +77,7 @@ protected:
         for (std::size_t i = 0; i < spoilers.size(); ++i) {
             m_game.Relay().Spoil(path, spoilers[i], kRepliesToATap);
             if (i > 0) Player().Tap("btn_right");
-            Player().Until(std::string(kCheckError) + " after " + spoilers[i].Name(),
-                           [] { return Shows(kCheckError); });
+            Player().Until("the error alert after " + spoilers[i].Name(), ShowsErrorAlert);
             EXPECT_TRUE(m_game.Relay().Spoiled()) << spoilers[i].Name();
             m_game.Relay().Behave();
         }
@@ -111,10 +116,10 @@ protected:
 TEST_P(HostileBootField, TheBootEndsInAScreenThatItMeans) {
     const std::string what = std::string(GetParam().path) + " (" + GetParam().mutation.Name() + ")";
     Player().Until("the end of the boot", [] {
-        return Shows(kCheckError) || Shows(kStoreAlert) || Shows(kFileRetry) || drive::FindInSight("btn_tourist_login");
+        return ShowsErrorAlert() || Shows(kStoreAlert) || Shows(kFileRetry) || drive::FindInSight("btn_tourist_login");
     });
     EXPECT_TRUE(m_game.Relay().Spoiled());
-    if (Shows(kCheckError)) return RetryAndEnter(what);
+    if (ShowsErrorAlert()) return RetryAndEnter(what);
     bool inLobby = false;
     if (Shows(kStoreAlert)) {
         EXPECT_TRUE(Under(kVersionFile, "ver")) << "the store alert after " << what;

@@ -1,9 +1,8 @@
 #include "host/desktop/JavaStandIn.h"
 
 #include "API/LaunchSettings.h"
-#include "Module/Interface/IStoreManager.h"
+#include "Module/Common/Receipts.h"
 #include "engine/io/Files.h"
-#include "engine/io/Settings.h"
 #include "tests/Classes/support/GameTest.h"
 
 namespace {
@@ -41,9 +40,10 @@ TEST_F(DesktopHost, WritesAnalyticsAndSharesOneLineEach) {
 TEST_F(DesktopHost, AnswersAPurchaseWithAPracticeReceiptInTheNextFrame) {
     const JavaStandIn java;
     engine::callJava({"GoogleSDK", "payToGooglePlay", {"pack_1", "order \"7\""}});
-    EXPECT_EQ(engine::settings().text(game::kReceiptSetting), "");
+    EXPECT_THAT(game::receipts::Waiting(), testing::IsEmpty());
     Frame();
-    EXPECT_EQ(engine::settings().text(game::kReceiptSetting), R"({"order_id":"order \"7\"","product_id":"pack_1"})");
+    EXPECT_THAT(game::receipts::Waiting(), testing::ElementsAre(game::receipts::Receipt{
+                                               0, R"({"order_id":"order \"7\"","product_id":"pack_1"})"}));
 }
 
 }  // namespace

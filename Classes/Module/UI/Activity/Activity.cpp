@@ -48,8 +48,8 @@ bool Activity::Launch(tcore::ICore* core) {
     RegisterReply(kProcess, HANDLER(Activity::OnProcess));
     RegisterReply(kCompleteTask, HANDLER(Activity::OnTaskCompleted));
     m_panel.Launch([this](int activityId, int taskId) {
-        m_pressedTask = {activityId, taskId};
-        request_activity_task_completion(taskId);
+        // A press while the last one is out sends nothing, and must not take its place.
+        if (request_activity_task_completion(taskId)) m_pressedTask = {activityId, taskId};
     });
     return true;
 }
@@ -89,8 +89,8 @@ void Activity::request_activity_process(const std::vector<int>& ids) {
         .Send("");
 }
 
-void Activity::request_activity_task_completion(int taskId) {
-    WebRequest(kCompleteTask, "/tank/activity/complete_activity_task", this)
+bool Activity::request_activity_task_completion(int taskId) {
+    return WebRequest(kCompleteTask, "/tank/activity/complete_activity_task", this, 0, WebRequest::Spends::Yes)
         .Account()
         .Token()
         .Param("task_id", taskId)
@@ -144,7 +144,7 @@ void Activity::OnTaskCompleted(const Reply& reply) {
     }
     const auto [activityId, taskId] = std::exchange(m_pressedTask, {});
     m_records.processes[activityId][taskId].is_commit = 1;
-    m_dots.TakeReward(activityId);
+    m_dots.JudgeActivtyRedPoint(activityId);
     m_panel.UpdateTaskBtn(activityId, taskId);
 }
 

@@ -29,7 +29,8 @@ private:
 
     void request_activity_list(const std::vector<int>& ids);
     void request_activity_process(const std::vector<int>& ids);
-    void request_activity_task_completion(int taskId);
+    /// False when one is out already, and nothing was sent.
+    bool request_activity_task_completion(int taskId);
 
     void OnRedPoints(const Reply& reply);
     void OnActivityList(const Reply& reply);

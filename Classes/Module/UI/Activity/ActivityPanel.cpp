@@ -74,7 +74,9 @@ void ActivityPanel::ShowActivityList(int selected, bool direct) {
         SetText(button, "txt_activity_title", activity.info.title);
         OnRelease(button, [this, id = id, type = activity.info.type] { OnActivityPressed(id, type); });
         m_activityButtons[id] = button;
-        ShowDot(id);
+        // An activity in neither list keeps the dot as the template has it.
+        if (m_dots.IsSeen(id)) SetVisible(button, "img_activity_item_dot", false);
+        if (m_dots.IsRed(id)) SetVisible(button, "img_activity_item_dot", true);
     }
     UpdateActivityBtn(selected);
 }

@@ -38,22 +38,30 @@ void RedDots::LookAt(int id) {
     RewardsWaiting(id) > 0 ? DecisionRedDotsActivity(id) : DecisionNoRedDotsActivity(id);
 }
 
-void RedDots::TakeReward(int id) {
+void RedDots::JudgeActivtyRedPoint(int id) {
     if (RewardsWaiting(id) > 0 && --m_rewardsWaiting[id] == 0) DecisionNoRedDotsActivity(id);
 }
 
 void RedDots::DecisionNoRedDotsActivity(int id) {
-    m_red.erase(id);
+    DeleteRedDotsActivity(id);
     if (std::ranges::count(m_seen, id) == 0) m_seen.push_back(id);
-    ShowLobbyDot();
     AddUserNoPointActivity();
 }
 
 void RedDots::DecisionRedDotsActivity(int id) {
-    std::erase(m_seen, id);
+    DeleteNoRedDotsActivity(id);
     m_red.insert(id);
     ShowLobbyDot();
     AddUserNoPointActivity();
+}
+
+void RedDots::DeleteRedDotsActivity(int id) {
+    m_red.erase(id);
+    ShowLobbyDot();
+}
+
+void RedDots::DeleteNoRedDotsActivity(int id) {
+    std::erase(m_seen, id);
 }
 
 void RedDots::ShowLobbyDot() const {

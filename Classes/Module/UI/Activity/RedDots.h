@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -17,8 +18,8 @@ public:
 
     /// Puts the dot out, unless a reward waits.
     void LookAt(int id);
-    /// Puts it out when that was the last one waiting.
-    void TakeReward(int id);
+    /// After a reward is taken: puts it out when that was the last one waiting.
+    void JudgeActivtyRedPoint(int id);
 
     /// Marks the activity seen.
     void DecisionNoRedDotsActivity(int id);
@@ -26,10 +27,13 @@ public:
     void DecisionRedDotsActivity(int id);
 
     bool IsRed(int id) const { return m_red.contains(id); }
+    bool IsSeen(int id) const { return std::ranges::count(m_seen, id) > 0; }
     void ShowLobbyDot() const;
 
 private:
     int RewardsWaiting(int id) const;
+    void DeleteRedDotsActivity(int id);
+    void DeleteNoRedDotsActivity(int id);
     void AddUserNoPointActivity() const;
 
     std::vector<int> m_seen;

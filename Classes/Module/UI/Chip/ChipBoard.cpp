@@ -56,6 +56,11 @@ float ProgressPercent(int unlocked) {
     return unlocked >= 1 ? 10 : 0;
 }
 
+/// The ring of the selected slot. Drawing a slot takes the ring off, so only the selected one gets it back.
+void UpdateBtnsChips(engine::Button* button, int slotId, int selectedSlot) {
+    if (slotId == selectedSlot) AddPicture(button, "ui/chip/img_slot_selected.png")->setName("img_circle");
+}
+
 }  // namespace
 
 Slot GetSlotState(const ChipPlan& plan, int slot) {
@@ -79,7 +84,7 @@ void UpdatePlan(const ChipPlan& plan, int selectedSlot) {
         engine::Button* button = SlotButton(id);
         if (!button) continue;
         DrawSlot(button, slot, plan);
-        if (id == selectedSlot) AddPicture(button, "ui/chip/img_slot_selected.png")->setName("img_circle");
+        UpdateBtnsChips(button, id, selectedSlot);
     }
 }
 

@@ -45,7 +45,8 @@ void FillCost(const engine::Node* row, std::string_view name, long long cost) {
 void CombinePage::Launch() {
     g_core->RegisterEvent(EVENT_CHIP_COMBINE_ONE, HANDLER(CombinePage::on_combine_one));
     g_core->RegisterEvent(EVENT_CHIP_COMBINE_ALL, HANDLER(CombinePage::on_combine_all));
-    RegisterReply(kCombine, HANDLER(CombinePage::OnCombined), [this](long long chipId) { RequestCombine(chipId); });
+    RegisterReply(kCombine, HANDLER(CombinePage::OnCombined),
+                  [this](long long chipId) { RequestCombine(chipId, m_times); });
 }
 
 void CombinePage::Open() {
@@ -61,6 +62,10 @@ void CombinePage::InitChipCombineInfo(int chipType) {
     for (int type = 0; type < std::ssize(kFilters); ++type) SetTabChosen(FilterButton(type), type == chipType);
 
     Find(CurrentRoot(), "pnl_table/lsv_combine")->removeAllChildren();
+    SortCombineChipDisplay(chipType);
+}
+
+void CombinePage::SortCombineChipDisplay(int chipType) {
     for (const bool enough : {true, false}) {
         for (const auto& [id, count] : m_free) {
             const oChipConfig* chip = g_config->GetAllChipInfo().GetChip(id);
@@ -103,17 +108,18 @@ void CombinePage::Combine(int chipId, int times) {
     const oChipConfig* chip = g_config->GetAllChipInfo().GetChip(chipId);
     if (!chip || FreeCount(chipId) < kChipsPerSet) return;
     if (g_gamedata->GetAccountInfo().gold < static_cast<long long>(times) * chip->merge_cost) return OfferGold(kTitle);
-    m_times = times;
-    RequestCombine(chipId);
+    RequestCombine(chipId, times);
 }
 
-void CombinePage::RequestCombine(long long chipId) {
-    WebRequest(kCombine, "/tank/chip/combinechip", this, chipId)
-        .Account()
-        .Param("chip_id", chipId)
-        .Param("count", m_times)
-        .Token()
-        .Send("Requesting for combing a chip");
+void CombinePage::RequestCombine(long long chipId, int times) {
+    const bool sent = WebRequest(kCombine, "/tank/chip/combinechip", this, chipId, WebRequest::Spends::Yes)
+                          .Account()
+                          .Param("chip_id", chipId)
+                          .Param("count", times)
+                          .Token()
+                          .Send("Requesting for combing a chip");
+    // The count of the one that is out stays for its repetition.
+    if (sent) m_times = times;
 }
 
 void CombinePage::OnCombined(const Reply& reply) {
@@ -133,7 +139,7 @@ void CombinePage::OnCombined(const Reply& reply) {
     g_gamedata->GetChipPack().SynthesisChip(chip->chip_id, used, madeId, made);
     m_free = g_gamedata->GetRestChips();
     if (!InScene(kChipScene)) return;
-    ShowMoney();
+    UpdateMoney();
     InitChipCombineInfo(m_filter);
 }
 

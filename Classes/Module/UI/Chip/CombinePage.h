@@ -18,13 +18,15 @@ public:
 
 private:
     void InitChipCombineInfo(int chipType);
+    /// The rows of the free chips of that type that combine: first those of which there are enough, then the rest.
+    void SortCombineChipDisplay(int chipType);
     void AddChipRow(const oChipConfig& chip);
     int FreeCount(int chipId) const;
 
     void on_combine_one(tcore::ICore* core, int chipId);
     void on_combine_all(tcore::ICore* core, int chipId);
     void Combine(int chipId, int times);
-    void RequestCombine(long long chipId);
+    void RequestCombine(long long chipId, int times);
     void OnCombined(const Reply& reply);
 
     /// By chip id, how many no plan needs.

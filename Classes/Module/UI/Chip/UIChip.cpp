@@ -89,17 +89,38 @@ bool UIChip::Launch(tcore::ICore* core) {
 }
 
 void UIChip::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
-    BindMoneyButtons(layer);
-    BindButton(layer, "btn_back", [this] { LeavePlan(ExitPlan::Leave); });
-    BindButton(layer, "btn_save", [this] { on_btn_save(); });
-    BindButton(layer, "btn_remove_all", [this] { on_btn_remove_all(); });
-    BindButton(layer, "btn_chip_combine", [this] { LeavePlan(ExitPlan::Combine); });
-    BindButton(layer, "btn_chip_equip", [this] { InitChipEquipPage(); });
+    BindButton(layer, "btn_add_gold", HANDLER(UIChip::on_btn_add_gold));
+    BindButton(layer, "btn_add_diamond", HANDLER(UIChip::on_btn_add_diamond));
+    BindButton(layer, "btn_back", HANDLER(UIChip::on_btn_back));
+    BindButton(layer, "btn_save", HANDLER(UIChip::on_btn_save));
+    BindButton(layer, "btn_remove_all", HANDLER(UIChip::on_btn_remove_all));
+    BindButton(layer, "btn_chip_combine", HANDLER(UIChip::on_btn_chip_combine));
+    BindButton(layer, "btn_chip_equip", HANDLER(UIChip::on_btn_chip_equip));
+}
+
+void UIChip::on_btn_back() {
+    LeavePlan(ExitPlan::Leave);
+}
+
+void UIChip::on_btn_add_diamond() {
+    OpenTopUp();
+}
+
+void UIChip::on_btn_add_gold() {
+    OpenGoldExchange();
+}
+
+void UIChip::on_btn_chip_combine() {
+    LeavePlan(ExitPlan::Combine);
+}
+
+void UIChip::on_btn_chip_equip() {
+    InitChipEquipPage();
 }
 
 void UIChip::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
     chip_board::BindSlots();
-    ShowMoney();
+    UpdateMoney();
     InitChipEquipPage();
     if (!std::exchange(m_enterAtCombinePage, false)) return Track("ui_open_chip");
     InitChipCombinePage();
@@ -146,6 +167,10 @@ void UIChip::CancelSelectedSlot() {
     chip_board::UpdateSurplusChipShow(m_plan, chip_board::kEveryType);
 }
 
+void UIChip::CancelUnlockSlot() {
+    CancelSelectedSlot();
+}
+
 void UIChip::on_chip_select_slot(tcore::ICore*, int slot) {
     if (slot == m_selectedSlot) return;
     const int previous = std::exchange(m_selectedSlot, slot);
@@ -168,7 +193,7 @@ void UIChip::OfferSlot(int slot) {
     chip_board::ClearChipList();
     const oSlotConfig* config = g_config->GetAllSlotInfo().GetSlotConfig(slot);
     const int cost = config ? config->unlock_cost : 0;
-    const auto deselect = [this] { CancelSelectedSlot(); };
+    const auto deselect = [this] { CancelUnlockSlot(); };
     if (g_gamedata->GetAccountInfo().diamond < cost) return OfferDiamonds(kUnlockTitle, deselect);
     Ask(
         tools::Format("Whether to spend %d diamond to unlock the tank", cost),
@@ -251,7 +276,7 @@ void UIChip::OnPlanSaved(const Reply& reply) {
 }
 
 void UIChip::RequestUnlockSlot(long long slot) {
-    WebRequest(kUnlockSlot, "/tank/chip/unlockslot", this, slot)
+    WebRequest(kUnlockSlot, "/tank/chip/unlockslot", this, slot, WebRequest::Spends::Yes)
         .Account()
         .Param("slot_id", slot)
         .Token()
@@ -270,7 +295,7 @@ void UIChip::OnSlotUnlocked(const Reply& reply) {
     const oSlotConfig* slot = g_config->GetAllSlotInfo().Find(reply.Context());
     if (slot) g_gamedata->GetUnlockedSlotInfo().UnlockSlot(slot->slot_id, slot->next_slot);
     if (!InScene(kChipScene)) return;
-    ShowMoney();
+    UpdateMoney();
     CancelSelectedSlot();
     chip_board::ShowUnlockProgress();
 }

@@ -25,6 +25,11 @@ private:
     void on_chip_select_slot(tcore::ICore* core, int slot);
     void on_chip_click_chip(tcore::ICore* core, int chip);
     void on_main_task_compose_chip(tcore::ICore* core);
+    void on_btn_back();
+    void on_btn_add_diamond();
+    void on_btn_add_gold();
+    void on_btn_chip_combine();
+    void on_btn_chip_equip();
     void on_btn_save();
     void on_btn_remove_all();
 
@@ -35,6 +40,8 @@ private:
     void ShowChipDetail(int chipId);
     void UnassemblyChip();
     void CancelSelectedSlot();
+    /// The answer "no" to unlocking a slot.
+    void CancelUnlockSlot();
     /// Deselects, and shows the plan as it now is.
     void ShowPlan();
 

@@ -65,7 +65,7 @@ void SetRowChosen(const engine::Node* row, bool chosen) {
     SetVisible(row, "txt_selected", chosen);
 }
 
-bool LockIfDamaged(const engine::Node* row, int tankId) {
+bool LockDamageTankBtn(const engine::Node* row, int tankId) {
     const bool damaged = g_gamedata->GetAccountTanks().damaged_tanks.contains(tankId);
     SetVisible(row, "img_damaged", damaged);
     Find<engine::Widget>(row, "btn_board")->setTouchEnabled(!damaged);

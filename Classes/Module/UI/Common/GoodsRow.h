@@ -16,6 +16,6 @@ bool ShowSkinRow(const engine::Node* row, const oSkinConfig& skin);
 /// The chosen row shows its mark, and its "btn_board" is disabled.
 void SetRowChosen(const engine::Node* row, bool chosen);
 /// Marks a tank that today's expedition has lost, whose row then takes no touches. Returns whether it is one.
-bool LockIfDamaged(const engine::Node* row, int tankId);
+bool LockDamageTankBtn(const engine::Node* row, int tankId);
 
 }  // namespace game

@@ -14,11 +14,17 @@
 #include "Proto/ProtocolID.pb.h"
 #include "Public/Tools.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Action.h"
 
 namespace game {
 namespace {
 
 constexpr int kFirstChipPlan = 1;
+/// How long the player waits for the gate's answer to what he asked. A gate that drops the message, as one that has
+/// refused the login does, never answers it.
+constexpr float kMostGateWaitSeconds = 30;
+/// The action of that wait on the layer, which ends with the scene.
+constexpr int kGateWaitAction = 0x6a7e;
 
 struct Mode {
     eMatchType type;
@@ -44,7 +50,7 @@ const Mode* FindMode(eMatchType type) {
 void BindModeButtons(tcore::ISceneLayer* layer, eMatchType type) {
     BindBackToLobby(layer);
     BindMoneyButtons(layer);
-    BindButton(layer, "btn_rule", [type] { g_ui->CreateRuleLay(type); });
+    BindButton(layer, "btn_rule", {[type] { g_ui->CreateRuleLay(type); }, nullptr, "IUI::CreateRuleLay"});
 }
 
 bool RequireMode(eMatchType type) {
@@ -74,8 +80,18 @@ void StartModeAfterGuide(eMatchType type) {
 bool SendAndWait(const std::string& waitingText, short id, const google::protobuf::Message& message) {
     ISession* gate = g_connection->QuerySession(eSession_Gate);
     if (!gate) return false;
-    CurrentLayer()->Loading(waitingText);
+    tcore::ISceneLayer* layer = CurrentLayer();
+    layer->Loading(waitingText);
     gate->SendProto(id, message);
+
+    using namespace engine::action;
+    layer->stopActions(kGateWaitAction);
+    const auto giveUp = [] {
+        if (!CurrentLayer()->IsLoading()) return;
+        EndEveryWait();
+        ShowNetworkWarning();
+    };
+    layer->runAction(sequence({delay(kMostGateWaitSeconds), call(giveUp)}), kGateWaitAction);
     return true;
 }
 

@@ -27,8 +27,8 @@ void PushModeStart(eMatchType type);
 /// Shows the mode's guide, whose end pushes that event; with the guide turned off, pushes it at once.
 void StartModeAfterGuide(eMatchType type);
 
-/// Sends a message to the gate behind the waiting overlay, which its answer hides. False, with nothing shown, when
-/// there is no gate.
+/// Sends a message to the gate behind the waiting overlay, which its answer hides; without an answer the wait ends
+/// after half a minute with a warning. False, with nothing shown, when there is no gate.
 bool SendAndWait(const std::string& waitingText, short id, const google::protobuf::Message& message);
 void LeaveTeam();
 

@@ -18,6 +18,10 @@ inline constexpr const char* kGoldIcon = "ui/public/img_gold.png";
 inline constexpr const char* kDiamondIcon = "ui/public/img_diamond.png";
 inline constexpr const char* kExperienceIcon = "ui/public/img_exp.png";
 
+/// The gold exchange and the top-up page, over the current scene.
+void OpenGoldExchange();
+void OpenTopUp();
+
 /// Empty for an unknown way.
 std::string CurrencyIcon(int buyWay);
 
@@ -27,7 +31,7 @@ int ClampedSum(long long a, long long b);
 // The money bar is a scene's "pnl_money", with "btn_add_gold" and "btn_add_diamond" among the scene's buttons.
 
 /// Writes the account's gold and diamonds into the bar of the current scene.
-void ShowMoney();
+void UpdateMoney();
 /// The same, but only while that scene is the current one.
 void ShowMoneyIn(std::string_view scene);
 /// Keeps that scene's bar true when diamonds are exchanged for gold over it. Call once, at launch.

@@ -72,7 +72,7 @@ void PlayTankVoice(int tankId) {
     g_ui->play_effect_can_stop_last(g_core, engine::files().fullPath("audio/" + role->voice).c_str(), true);
 }
 
-bool ShowFriendStatus(engine::Text* text, eFriendStatus status) {
+bool PlayerStatusDisplay(engine::Text* text, eFriendStatus status) {
     const StatusLook* look = std::ranges::find(kStatusLooks, status, &StatusLook::status);
     if (look == std::end(kStatusLooks)) return false;
     text->setText(look->text);

@@ -31,6 +31,6 @@ ISpine* ShowPortrait(engine::Node* holder, int tankId, int skinId);
 void PlayTankVoice(int tankId);
 
 /// Writes a friend's status in its colour. False, with nothing changed, for an unknown status.
-bool ShowFriendStatus(engine::Text* text, eFriendStatus status);
+bool PlayerStatusDisplay(engine::Text* text, eFriendStatus status);
 
 }  // namespace game

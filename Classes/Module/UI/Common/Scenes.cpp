@@ -7,9 +7,20 @@
 #include "engine/scene/Director.h"
 
 namespace game {
+namespace {
+
+void BackToLobby() {
+    g_core->ReplaceScene("main");
+}
+
+}  // namespace
 
 bool InScene(std::string_view name) {
     return CurrentLayer() && CurrentLayer()->GetSceneName() == name;
+}
+
+void EndEveryWait() {
+    if (CurrentLayer()) CurrentLayer()->LoadedAll();
 }
 
 void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
@@ -19,13 +30,15 @@ void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHan
     if (onExit) g_core->RegisterSceneEvent(name, tcore::eScene_Exit, std::move(onExit));
 }
 
-void BindButton(tcore::ISceneLayer* layer, const std::string& name, std::function<void()> action) {
-    const auto press = [action = std::move(action)](tcore::ICore*, tcore::ISceneLayer*, engine::Widget*) { action(); };
-    layer->RegOnButtonClick(name, {press, nullptr, "BindButton"});
+void BindButton(tcore::ISceneLayer* layer, const std::string& name, tcore::Handler<void()> handler) {
+    const auto press = [action = std::move(handler.call)](tcore::ICore*, tcore::ISceneLayer*, engine::Widget*) {
+        action();
+    };
+    layer->RegOnButtonClick(name, {press, nullptr, handler.name});
 }
 
 void BindBackToLobby(tcore::ISceneLayer* layer) {
-    BindButton(layer, "btn_back", [] { g_core->ReplaceScene("main"); });
+    BindButton(layer, "btn_back", {BackToLobby, "BackToLobby"});
 }
 
 void ShowPopUp(engine::Node* popUp) {

@@ -17,12 +17,18 @@ inline engine::Node* CurrentRoot() {
 
 bool InScene(std::string_view name);
 
+/// Hides the current scene's waiting overlay, however many waits it shows, for what none of them will ever get.
+void EndEveryWait();
+
 /// Registers the handlers of a scene's three phases; one that is empty is left out.
 void RegisterScene(const char* name, tcore::SceneHandler onInit, tcore::SceneHandler onEnter,
                    tcore::SceneHandler onExit = {});
 
-/// Binds a button of the layer's "pnl_btn" to an action that needs nothing of the touch.
-void BindButton(tcore::ISceneLayer* layer, const std::string& name, std::function<void()> action);
+/// Binds a button of the layer's "pnl_btn" to an action that needs nothing of the touch. The handler's display name
+/// is the button's in the layer's table.
+///
+///     BindButton(layer, "btn_start", HANDLER(UIBoss::on_click_boss_btn_start));
+void BindButton(tcore::ISceneLayer* layer, const std::string& name, tcore::Handler<void()> handler);
 /// Binds "btn_back" to the way to the lobby.
 void BindBackToLobby(tcore::ISceneLayer* layer);
 

@@ -37,7 +37,7 @@ void FriendList::Row::Show(const Friend& shown) {
     ShowHeadBoard(Find<engine::ImageView>(node, "img_head_board"), shown.head_board);
     ShowHeadIcon(Find(node, "pnl_head_icon"), shown.headimgurl, shown.tank_id);
     SetText(node, "txt_player_name", shown.name);
-    if (!ShowFriendStatus(Find<engine::Text>(node, "txt_state"), shown.status)) SetText(node, "txt_state", "");
+    if (!PlayerStatusDisplay(Find<engine::Text>(node, "txt_state"), shown.status)) SetText(node, "txt_state", "");
     if (const oRankConfig* rank = g_config->GetAllRankInfo().GetRankById(shown.rank_id)) {
         SetText(node, "txt_rank", rank->rank_name);
         SetPicture(node, "img_rank", RankPicture(*rank));

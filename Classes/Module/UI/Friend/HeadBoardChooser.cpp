@@ -89,7 +89,11 @@ void HeadBoardChooser::on_request_use_head_board(tcore::ICore*, int id) {
 }
 
 void HeadBoardChooser::on_request_buy_head_board(tcore::ICore*, int id) {
-    WebRequest(kBuy, "/tank/picktank/buy_head_board", this).Account().Token().Param("head_board", id).Send("");
+    WebRequest(kBuy, "/tank/picktank/buy_head_board", this, 0, WebRequest::Spends::Yes)
+        .Account()
+        .Token()
+        .Param("head_board", id)
+        .Send("");
 }
 
 void HeadBoardChooser::OnPutOn(const Reply& reply) {

@@ -47,6 +47,7 @@ void ShowPlayer(const Friend& player) {
     SetText(card, "btn_add_friend_result/txt", added ? "Added" : "Add");
     SetEnabled(card, "btn_add_friend_result", !added);
     OnRelease(card, "btn_add_friend_result", [id = player.id] { g_core->PushEvent(EVENT_ADD_FRIEND, id); });
+    SetEnabled(card, "btn_check_result", true);
     OnRelease(card, "btn_check_result", [id = player.id] { g_core->PushEvent(EVENT_FRIEND_DISPLAY_DETAIL, id); });
 }
 
@@ -67,6 +68,7 @@ void PlayerSearch::Enter() {
     m_input->setAnchor({0, 0.5f});
     m_input->setPosition({0, area->size().height / 2});
     area->addChild(m_input);
+    Find(bar, "btn_search")->setLocalZ(m_input->localZ() + 1);
 
     ResultPanel()->setVisible(false);
     OnRelease(ResultPanel(), "btn_get_all_friends", [this] { m_list.ShowFromTheTop(); });

@@ -29,7 +29,7 @@ void UIFriend::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 }
 
 void UIFriend::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
-    ShowMoney();
+    UpdateMoney();
     m_search.Enter();
     m_list.Enter();
     Track("ui_open_friend");

@@ -95,7 +95,7 @@ void InviteList::AddPlayer(const oFriendInfo& candidate) {
         const bool lifted = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
         if (lifted && m_refreshWaits && m_list->isRunning()) Refresh();
     });
-    if (ShowFriendStatus(Find<engine::Text>(row, "txt_state"), candidate.status())) {
+    if (PlayerStatusDisplay(Find<engine::Text>(row, "txt_state"), candidate.status())) {
         SetEnabled(row, "btn_invite", candidate.status() == online);
     }
     m_rows[id] = row;

@@ -81,8 +81,8 @@ void UIInvite::SetData(long long leaderId, eMatchType type) {
 }
 
 void UIInvite::on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer) {
-    BindButton(layer, "btn_back", LeaveTeam);
-    BindButton(layer, "btn_match", [this] { on_btn_match(); });
+    BindButton(layer, "btn_back", {LeaveTeam, "UIInvite::on_btn_back"});
+    BindButton(layer, "btn_match", HANDLER(UIInvite::on_btn_match));
     core->RegisterEvent(EVENT_MATCH_REQ_CREATE_TEAM, HANDLER(UIInvite::on_match_req_create_team));
 }
 
@@ -92,7 +92,7 @@ void UIInvite::on_scene_enter(tcore::ICore*, tcore::ISceneLayer* layer) {
     m_invitable.Attach(m_root);
     m_chat.Open(layer);
 
-    ShowMoney();
+    UpdateMoney();
     SetVisible(m_root, "pnl_btn/btn_match", IsLeader());
     if (m_type >= 0 && m_type < std::ssize(kModeTitles)) SetPicture(m_root, "pnl_bg/img_mode", kModeTitles[m_type]);
     m_invitable.RefreshFriendPanel();

@@ -15,7 +15,8 @@ constexpr LobbyRequest kUseCode{.id = 41,
                                 .path = "/tank/exchange/use_cdkey",
                                 .waitingText = "Requesting for receiving CD-KEY",
                                 .refusals = kCodeRefusals,
-                                .inAnyScene = true};
+                                .inAnyScene = true,
+                                .spends = WebRequest::Spends::Yes};
 
 }  // namespace
 

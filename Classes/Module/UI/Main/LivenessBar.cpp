@@ -11,7 +11,11 @@ namespace {
 
 constexpr Refusal kStepRefusals[] = {{25, "Liveness is not enough, you can't receive bonus"},
                                      {26, "The bonus of liveness has been collected, no repeated collection"}};
-constexpr LobbyRequest kCollectStep{47, "/tank/task/complete_active", "Obtaining mission bonus", kStepRefusals};
+constexpr LobbyRequest kCollectStep{.id = 47,
+                                    .path = "/tank/task/complete_active",
+                                    .waitingText = "Obtaining mission bonus",
+                                    .refusals = kStepRefusals,
+                                    .spends = WebRequest::Spends::Yes};
 
 constexpr int kFullLiveness = 100;
 constexpr float kGlowFadeSeconds = 1;
@@ -60,7 +64,6 @@ engine::Node* LivenessBar::AddStep(const oActive& step) {
     item->setTag(step.task_id);
     item->setAnchor({0.5f, 0});
     item->setPosition({m_bar->size().width * static_cast<float>(step.activity) / kFullLiveness, 0});
-    SetText(item, "txt_needed", step.activity);
     SetText(item, "img_tip_bg/txt_tip", step.tip);
 
     const engine::Ref<engine::Node> tip = Find(item, "img_tip_bg");

@@ -5,11 +5,14 @@
 namespace game {
 
 void LobbyResponder::Send(const LobbyRequest& request, std::initializer_list<Param> params, int subject) {
-    WebRequest post(request.id, request.path, this, subject);
+    WebRequest post(request.id, request.path, this, subject, request.spends);
     (void)post.Account();
     for (const auto& [key, value] : params) (void)post.Param(key, value);
-    if (request.waitingText) return post.Token().Send(request.waitingText);
-    post.Token().SendWithoutOverlay();
+    if (request.waitingText) {
+        post.Token().Send(request.waitingText);
+    } else {
+        post.Token().SendWithoutOverlay();
+    }
 }
 
 void LobbyResponder::Register(const LobbyRequest& request, ValueHandler onValue, std::function<void(int)> repeat) {
@@ -18,8 +21,8 @@ void LobbyResponder::Register(const LobbyRequest& request, ValueHandler onValue,
         if (!reply.Succeeded()) return ShowRefusal("Note", request.refusals, reply);
         onValue(reply.Value());
     };
-    RegisterReply(request.id, onReply, [request, repeat = std::move(repeat)](long long subject) {
-        if (repeat && (request.inAnyScene || InLobby())) repeat(static_cast<int>(subject));
+    RegisterReply(request.id, onReply, [repeat = std::move(repeat)](long long subject) {
+        if (repeat) repeat(static_cast<int>(subject));
     });
 }
 

@@ -17,8 +17,10 @@ struct LobbyRequest {
     /// Null for no waiting overlay.
     const char* waitingText = "";
     std::span<const Refusal> refusals = {};
-    /// Otherwise a reply that arrives outside the lobby is dropped, and a failure there is not repeated.
+    /// Otherwise a reply that arrives outside the lobby is dropped.
     bool inAnyScene = false;
+    /// A request that hands out rewards, which goes one at a time.
+    WebRequest::Spends spends = WebRequest::Spends::No;
 };
 
 /// The refusals of a request that only reports a wrong token.

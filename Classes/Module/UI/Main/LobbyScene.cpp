@@ -81,7 +81,7 @@ void ShowHeader() {
     SetText(header, "txt_name", account.name.c_str());
     SetText(header, "txt_id", account.account);
     ShowLevel();
-    ShowMoney();
+    UpdateMoney();
     ShowRankBadge(Find(CurrentRoot(), "pnl_rank"));
     ShowHeadIcon(Find(header, "pnl_head_icon"), account.headimgurl, account.last_tank_id);
 }

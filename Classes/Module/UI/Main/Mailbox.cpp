@@ -16,7 +16,8 @@ namespace {
 
 constexpr LobbyRequest kMailList{38, "/tank/mail/getmail", "Obtaining e-mail list"};
 constexpr LobbyRequest kMailCount{39, "/tank/mail/mailcount", "The e-mail is reading"};
-constexpr LobbyRequest kReadMail{40, "/tank/mail/readmail", "The e-mail is reading"};
+constexpr LobbyRequest kReadMail{
+    .id = 40, .path = "/tank/mail/readmail", .waitingText = "The e-mail is reading", .spends = WebRequest::Spends::Yes};
 
 struct Attachment {
     Reward reward;
@@ -55,7 +56,7 @@ std::optional<Attachment> AttachmentOf(const Mail_Content& mail) {
     return Attachment{*reward, look->picture, look->name + count};
 }
 
-void Take(const Attachment& attachment) {
+void on_click_btn_mailbox_assessory(const Attachment& attachment) {
     const Reward& reward = attachment.reward;
     switch (reward.kind) {
         case eReward_Gold: GainGold(reward.count); break;
@@ -111,7 +112,6 @@ void Mailbox::Reload() {
     m_page = 1;
     m_loadedPages.clear();
     m_list->removeAllChildren();
-    SetVisible(m_panel, "pnl_mail_list/pnl_no_mail", false);
     request_mail_list();
 }
 
@@ -121,14 +121,18 @@ void Mailbox::TurnPage(engine::ListView::Edge edge) {
 }
 
 void Mailbox::request_mail_list() {
-    if (!m_loadedPages.contains(m_page)) Send(kMailList, {{"page", std::to_string(m_page)}});
+    if (!mail_have_cache(m_page)) Send(kMailList, {{"page", std::to_string(m_page)}});
+}
+
+bool Mailbox::mail_have_cache(int page) const {
+    return m_loadedPages.contains(page);
 }
 
 void Mailbox::OnMailList(const JsonNode& value) {
     const std::vector<JsonNode> items = value["mail"].Items();
     if (items.empty()) {
         m_page = std::max(1, m_page - 1);
-        return SetVisible(m_panel, "pnl_mail_list/pnl_no_mail", m_list->rowCount() == 0);
+        return;
     }
     const std::optional<int> page = value["page"].TextInt();
     if (!page || !m_loadedPages.insert(*page).second) return;
@@ -139,7 +143,6 @@ void Mailbox::OnMailList(const JsonNode& value) {
         const engine::Node* row = AddRow(m_list, Find(m_panel, "pnl_mail_list/pnl_mail_item"));
         SetText(row, "txt_item_title", mail->title);
         SetText(row, "txt_description", mail->description);
-        SetVisible(row, "img_attachment", !mail->attachment.empty());
         OnPress(row, "btn_check", [this, opened = *mail] { Read(opened); });
     }
 }
@@ -185,7 +188,8 @@ void Mailbox::request_mail_readed(int mailId) {
 
 void Mailbox::OnMailRead(const JsonNode& value) {
     if (!value.Text()) return;
-    if (const std::optional<Attachment> attachment = AttachmentOf(m_openMail)) Take(*attachment);
+    if (const std::optional<Attachment> attachment = AttachmentOf(m_openMail))
+        on_click_btn_mailbox_assessory(*attachment);
     // A plain mail counts as read the moment it opens, and has to stay until the player has really read it.
     if (!m_openMail.attachment.empty()) ShowListPage(true);
     m_openMail = {};

@@ -32,6 +32,7 @@ private:
     void Reload();
     void TurnPage(engine::ListView::Edge edge);
     void request_mail_list();
+    bool mail_have_cache(int page) const;
     void OnMailList(const JsonNode& value);
 
     void Read(const Mail_Content& mail);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Module/Interface/IConfig.h"
-#include "Module/Interface/IGameData.h"
 #include "Module/Interface/IUIDataCount.h"
 #include "Module/UI/Common/Money.h"
 #include "Module/UI/Common/Pictures.h"
@@ -88,10 +87,12 @@ engine::ListView* List() {
     return Find<engine::ListView>(Panel(), "lsv_friend_rank");
 }
 
+/// Only the first three places have a mark: their medal, standing in the corner of "pnl_index".
 void ShowPosition(const engine::Node* row, int position) {
-    engine::Node* index = Find(row, "pnl_index");
-    if (position < 1 || position > kMedals) return SetText(index, "txt_position", position);
-    AddPicture(index, tools::Format("ui/main/img_rank%d.png", position));
+    if (position < 1 || position > kMedals) return;
+    const auto medal = engine::make<engine::ImageView>(tools::Format("ui/main/img_rank%d.png", position));
+    medal->setAnchor({0, 0});
+    Find(row, "pnl_index")->addChild(medal);
 }
 
 void ShowFigure(const engine::Node* info, Ranking ranking, const RankedPlayer& ranked) {
@@ -105,23 +106,14 @@ void ShowFigure(const engine::Node* info, Ranking ranking, const RankedPlayer& r
         Find<engine::ImageView>(badge, "img_rank"), ranked.rankId, Find<engine::Text>(badge, "txt_rank"));
 }
 
-/// A row has a brief face and a full one; both show who the player is.
 void ShowPlayer(const engine::Node* row, const RankedPlayer& ranked) {
-    const bool knownTank =
-        TCHECK(g_config->GetAllRoleInfo().GetRole(ranked.tankId), "cant find role : %d", ranked.tankId);
-    for (const engine::Node* face : {Find(row, "pnl_brief"), Find(row, "pnl_info")}) {
-        SetText(face, "txt_name", ranked.name);
-        SetVisible(face, "img_own_row", ranked.account == g_gamedata->GetAccountInfo().account);
-        if (knownTank) ShowHeadIcon(Find(face, "pnl_img_head"), ranked.headUrl, ranked.tankId);
+    SetText(row, "pnl_info/txt_name", ranked.name);
+    if (TCHECK(g_config->GetAllRoleInfo().GetRole(ranked.tankId), "cant find role : %d", ranked.tankId)) {
+        ShowHeadIcon(Find(row, "pnl_info/pnl_img_head"), ranked.headUrl, ranked.tankId);
     }
     SetText(row, "pnl_info/txt_level", "Lv." + ranked.level);
     ShowHeadBoard(Find<engine::ImageView>(row, "pnl_info/img_rank_head_board"), ranked.headBoard);
     OnPress(row, "pnl_info/btn_check", [id = ranked.account] { g_core->PushEvent(EVENT_FRIEND_DISPLAY_DETAIL, id); });
-}
-
-void ShowFace(const engine::Node* row, bool full) {
-    SetVisible(row, "pnl_info", full);
-    SetVisible(row, "pnl_brief", !full);
 }
 
 }  // namespace
@@ -139,11 +131,31 @@ void RankListPanel::InitRankPnl(const engine::Node* root) {
     m_paging = {};
     const engine::Node* panel = Find(root, "pnl_friend_rank");
     OnPullAtEnd(Find<engine::ListView>(panel, "lsv_friend_rank"), false, HANDLER(RankListPanel::TurnPage));
-    OnPress(panel, "btn_popout", [this] { PopOut(true); });
-    OnPress(panel, "btn_popin", [this] { PopOut(false); });
-    for (const RankingKind& kind : kRankings) {
-        OnPress(panel, kind.tab, [this, ranking = kind.ranking] { SwitchTo(ranking); });
-    }
+    OnPress(panel, "btn_popout", [this] { on_click_main_btn_popout(); });
+    OnPress(panel, "btn_popin", [this] { on_click_main_btn_popin(); });
+    OnPress(panel, kRankings[kByStars].tab, [this] { on_click_main_btn_switch_rank(); });
+    OnPress(panel, kRankings[kByScore].tab, [this] { on_click_main_btn_switch_skin(); });
+    OnPress(panel, kRankings[kByKills].tab, [this] { on_click_main_btn_switch_kill(); });
+}
+
+void RankListPanel::on_click_main_btn_popout() {
+    PopOut(true);
+}
+
+void RankListPanel::on_click_main_btn_popin() {
+    PopOut(false);
+}
+
+void RankListPanel::on_click_main_btn_switch_rank() {
+    SwitchTo(kByStars);
+}
+
+void RankListPanel::on_click_main_btn_switch_skin() {
+    SwitchTo(kByScore);
+}
+
+void RankListPanel::on_click_main_btn_switch_kill() {
+    SwitchTo(kByKills);
 }
 
 void RankListPanel::Reset() {
@@ -170,7 +182,7 @@ void RankListPanel::PopOut(bool out) {
     engine::ListView* list = List();
     const float boardWidth = Find(Panel(), out ? "pnl_up_board" : "pnl_butt_board")->size().width;
     list->setSize({boardWidth - 2 * list->position().x, list->size().height});
-    for (const auto& row : list->children()) ShowFace(row, out);
+    for (const auto& row : list->children()) SetVisible(row, "pnl_info", out);
 }
 
 void RankListPanel::TurnPage(engine::ListView::Edge edge) {
@@ -186,10 +198,27 @@ void RankListPanel::RequestPage(Ranking ranking) {
         paging.page = std::max(1, paging.page - 1);
         return;
     }
-    const Param page{"page", std::to_string(paging.page)};
-    const Param count{"count", std::to_string(kRowsPerPage)};
-    if (ranking == kByKills) return Send(kRankings[ranking].request, {count, page});
-    Send(kRankings[ranking].request, {page, count});
+    switch (ranking) {
+        case kByStars: return request_get_rank_ranking_list();
+        case kByScore: return request_get_skin_ranking_list();
+        case kByKills: return request_get_kill_ranking_list();
+        case kRankingCount: return;
+    }
+}
+
+void RankListPanel::request_get_rank_ranking_list() {
+    Send(kRankings[kByStars].request,
+         {{"page", std::to_string(m_paging[kByStars].page)}, {"count", std::to_string(kRowsPerPage)}});
+}
+
+void RankListPanel::request_get_skin_ranking_list() {
+    Send(kRankings[kByScore].request,
+         {{"page", std::to_string(m_paging[kByScore].page)}, {"count", std::to_string(kRowsPerPage)}});
+}
+
+void RankListPanel::request_get_kill_ranking_list() {
+    Send(kRankings[kByKills].request,
+         {{"count", std::to_string(kRowsPerPage)}, {"page", std::to_string(m_paging[kByKills].page)}});
 }
 
 void RankListPanel::OnPage(Ranking ranking, const JsonNode& value) {
@@ -213,7 +242,7 @@ void RankListPanel::OnPage(Ranking ranking, const JsonNode& value) {
         ShowPosition(row, position);
         ShowPlayer(row, *ranked);
         ShowFigure(Find(row, "pnl_info"), ranking, *ranked);
-        ShowFace(row, m_poppedOut);
+        SetVisible(row, "pnl_info", m_poppedOut);
     }
 }
 

@@ -27,10 +27,19 @@ private:
         int total = kAssumedTotal;
     };
 
+    void on_click_main_btn_popout();
+    void on_click_main_btn_popin();
+    void on_click_main_btn_switch_rank();
+    void on_click_main_btn_switch_skin();
+    void on_click_main_btn_switch_kill();
     void SwitchTo(Ranking ranking);
     void PopOut(bool out);
     void TurnPage(engine::ListView::Edge edge);
+    /// Asks for the ranking's current page, unless it lies beyond the ranking's end.
     void RequestPage(Ranking ranking);
+    void request_get_rank_ranking_list();
+    void request_get_skin_ranking_list();
+    void request_get_kill_ranking_list();
     void OnPage(Ranking ranking, const JsonNode& value);
 
     std::array<Paging, kRankingCount> m_paging;

@@ -19,7 +19,8 @@ constexpr LobbyRequest kReceive{.id = 35,
                                 .path = "/tank/sign/rookie_sign",
                                 .waitingText = "Requesting for receiving bonus",
                                 .refusals = kReceiveRefusals,
-                                .inAnyScene = true};
+                                .inAnyScene = true,
+                                .spends = WebRequest::Spends::Yes};
 constexpr LobbyRequest kRookieState{.id = 36,
                                     .path = "/tank/sign/get_rookie_sign",
                                     .waitingText = "Obtaining sign-in information",
@@ -41,7 +42,7 @@ bool IsToday(std::time_t seconds) {
 void RookieRewardPanel::Launch() {
     m_popUp = LoadLayout("rookiereward");
     m_list = Find<engine::ListView>(m_popUp, "pnl_rookie/lsv_reward");
-    OnRelease(m_popUp, "pnl_rookie/btn_receive", [this] { Send(kReceive); });
+    OnRelease(m_popUp, "pnl_rookie/btn_receive", [this] { request_get_rookie(); });
     OnPress(m_popUp, "pnl_rookie/btn_close", [this] {
         Dismiss();
         g_uimain->display_view_from_list();
@@ -57,6 +58,10 @@ void RookieRewardPanel::Open() {
 
 void RookieRewardPanel::request_have_rookie() {
     Send(kRookieState);
+}
+
+void RookieRewardPanel::request_get_rookie() {
+    Send(kReceive);
 }
 
 void RookieRewardPanel::ShowButton() const {

@@ -18,6 +18,7 @@ public:
     void ForgetAccount();
 
 private:
+    void request_get_rookie();
     void OnRookieState(const JsonNode& value);
     void ShowDays(const std::vector<JsonNode>& days);
     void OnReceived(const JsonNode& value);

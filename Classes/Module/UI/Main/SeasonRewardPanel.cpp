@@ -13,7 +13,8 @@
 namespace game {
 namespace {
 
-constexpr LobbyRequest kSeasonState{.id = 61, .path = "/tank/rank/init_rank", .inAnyScene = true};
+constexpr LobbyRequest kSeasonState{
+    .id = 61, .path = "/tank/rank/init_rank", .inAnyScene = true, .spends = WebRequest::Spends::Yes};
 
 constexpr int kSeasonWasReset = 1;
 

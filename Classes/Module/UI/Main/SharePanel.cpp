@@ -13,7 +13,10 @@ namespace {
 
 constexpr Refusal kConvertRefusals[] = {kTokenError, {45, "Insufficient conversion integral"}};
 constexpr LobbyRequest kShareInfo{69, "/tank/sign/get_share_info", "", kOnlyTokenError};
-constexpr LobbyRequest kConvertPoints{70, "/tank/sign/share_times_convert", "", kConvertRefusals};
+constexpr LobbyRequest kConvertPoints{.id = 70,
+                                      .path = "/tank/sign/share_times_convert",
+                                      .refusals = kConvertRefusals,
+                                      .spends = WebRequest::Spends::Yes};
 constexpr LobbyRequest kReportShare{.id = 72, .path = "/tank/sign/activity_share", .waitingText = nullptr};
 
 constexpr int kSharesPerDay = 20;
@@ -27,7 +30,7 @@ void SharePanel::Launch() {
     m_panel = LoadPiece("share", "pnl_share");
     OnRelease(m_panel, "btn_close", [this] { m_panel->removeFromParent(); });
     OnRelease(m_panel, "pnl_rule/btn_copy", [this] { SetVisible(m_panel, "pnl_sharetype", true); });
-    OnRelease(m_panel, "pnl_reward/btn_reward", [this] { Send(kConvertPoints); });
+    OnRelease(m_panel, "pnl_reward/btn_reward", [this] { request_get_share_reward(); });
     OnRelease(m_panel, "pnl_sharetype/btn_closeshare", [this] { SetVisible(m_panel, "pnl_sharetype", false); });
     OnPress(m_panel, "pnl_sharetype/btn_friends", [this] { Share(kFriendsChannel); });
     OnPress(m_panel, "pnl_sharetype/btn_qq", [this] { Share(kChatChannel); });
@@ -39,7 +42,15 @@ void SharePanel::Launch() {
 void SharePanel::Open() {
     SetVisible(m_panel, "pnl_sharetype", false);
     ShowPopUp(m_panel);
+    request_get_share_info();
+}
+
+void SharePanel::request_get_share_info() {
     Send(kShareInfo);
+}
+
+void SharePanel::request_get_share_reward() {
+    Send(kConvertPoints);
 }
 
 void SharePanel::request_share_activity_action() {

@@ -16,6 +16,8 @@ public:
     void request_share_activity_action();
 
 private:
+    void request_get_share_info();
+    void request_get_share_reward();
     void OnShareInfo(const JsonNode& value);
     void ShowPoints(int points);
     void Share(int channel);

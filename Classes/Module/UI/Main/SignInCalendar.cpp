@@ -15,7 +15,11 @@ namespace {
 constexpr Refusal kSignRefusals[] = {{20, "Signed in today, no repeated signing in"},
                                      {21, "Finished all signing in of this month"}};
 constexpr LobbyRequest kSignList{48, "/tank/sign/getsigninfo", "Obtaining sign-in list", kOnlyTokenError};
-constexpr LobbyRequest kSignToday{49, "/tank/sign/player_sign", "Signing in now", kSignRefusals};
+constexpr LobbyRequest kSignToday{.id = 49,
+                                  .path = "/tank/sign/player_sign",
+                                  .waitingText = "Signing in now",
+                                  .refusals = kSignRefusals,
+                                  .spends = WebRequest::Spends::Yes};
 
 constexpr int kSignedToday = 1;
 constexpr float kTankIconScale = 0.8f;
@@ -31,7 +35,7 @@ void SignInCalendar::Launch() {
     m_popUp = LoadLayout("month_sign");
     m_centre = Find(m_popUp, "pnl_month_sign/pnl_sign_center");
     m_signToday = Find<engine::Button>(m_centre, "btn_sign_today");
-    OnPress(m_signToday, [this] { Send(kSignToday); });
+    OnPress(m_signToday, [this] { request_sign_today(); });
     OnRelease(m_centre, "btn_close_sign", [this] { m_popUp->removeFromParent(); });
 
     Register(kSignList, HANDLER(SignInCalendar::OnSignList));
@@ -41,7 +45,15 @@ void SignInCalendar::Launch() {
 void SignInCalendar::Open() {
     Track("ui_open_month_sign");
     if (m_days.empty()) BuildDays();
+    request_sign_month_list();
+}
+
+void SignInCalendar::request_sign_month_list() {
     Send(kSignList);
+}
+
+void SignInCalendar::request_sign_today() {
+    Send(kSignToday);
 }
 
 void SignInCalendar::BuildDays() {
@@ -49,7 +61,6 @@ void SignInCalendar::BuildDays() {
     const engine::Node* dayTemplate = Find(m_centre, "pnl_sign_item");
     for (const auto& [number, day] : g_config->GetAllSignInfo()) {
         const engine::Node* item = m_days.emplace_back(dayTemplate->clone());
-        SetText(item, "txt_day", number);
         SetText(item, "txt_des", day.desc);
         SetPicture(item, "img_sign", PicturePath(day.icon));
         if (GivesTankOrSkin(day)) Find(item, "img_sign")->setScale(kTankIconScale);

@@ -15,6 +15,8 @@ public:
     void Open();
 
 private:
+    void request_sign_month_list();
+    void request_sign_today();
     void BuildDays();
     void MarkDays(int signedDays);
     void OnSignList(const JsonNode& value);

@@ -20,7 +20,11 @@ namespace {
 
 constexpr Refusal kCollectRefusals[] = {{24, "Mission isn't accomplished or gotten again"}};
 constexpr LobbyRequest kTaskState{45, "/tank/task/get_taskinfo", "Obtaining mission list"};
-constexpr LobbyRequest kCollectTask{46, "/tank/task/complete_task", "Obtaining mission bonus", kCollectRefusals};
+constexpr LobbyRequest kCollectTask{.id = 46,
+                                    .path = "/tank/task/complete_task",
+                                    .waitingText = "Obtaining mission bonus",
+                                    .refusals = kCollectRefusals,
+                                    .spends = WebRequest::Spends::Yes};
 
 constexpr int kTasksOpenAtLevel = 4;
 
@@ -91,8 +95,12 @@ void TaskPanel::Launch() {
 
 void TaskPanel::Open() {
     if (!RequireLevel(kTasksOpenAtLevel)) return;
-    Send(kTaskState);
+    request_task_completion();
     Track("ui_open_task");
+}
+
+void TaskPanel::request_task_completion() {
+    Send(kTaskState);
 }
 
 void TaskPanel::OnTaskState(const JsonNode& value) {

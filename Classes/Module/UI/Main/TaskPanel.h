@@ -29,6 +29,7 @@ public:
     void Dismiss() { m_popUp->removeFromParent(); }
 
 private:
+    void request_task_completion();
     void OnTaskState(const JsonNode& value);
     void on_main_request_taskinfo_scuccess(tcore::ICore* core);
     void AddTaskRow(const oTaskConfig& task, const TaskInfo& info);

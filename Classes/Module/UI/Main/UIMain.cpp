@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Module/Common/Analytics.h"
+#include "Module/Common/Receipts.h"
 #include "Module/Interface/IActivity.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IConnection.h"
@@ -110,9 +111,9 @@ void TrackAccount() {
 }
 
 /// A purchase whose rewards never came.
-void ResendReceipt() {
-    const std::string receipt = engine::settings().text(kReceiptSetting);
-    if (!receipt.empty()) g_uistore->IAPSuccessResponse(receipt.c_str());
+/// The store posts only those of the account logged in, and none that is on its way.
+void ResendReceipts() {
+    for (const receipts::Receipt& receipt : receipts::Waiting()) g_uistore->IAPSuccessResponse(receipt.text.c_str());
 }
 
 void RejoinBattle(const oSERVER_CREATE_TEAM_AWS& answer) {
@@ -169,20 +170,20 @@ void UIMain::on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer) {
 }
 
 void UIMain::BindButtons(tcore::ISceneLayer* layer) {
-    BindButton(layer, "btn_tanks", [] { g_core->ReplaceScene("tanks"); });
-    BindButton(layer, "btn_friends", [] { g_core->ReplaceScene("friends"); });
-    BindButton(layer, "btn_chips", OpenChips);
-    BindButton(layer, "btn_store", OpenStore);
-    BindButton(layer, "btn_activity", OpenActivities);
-    BindButton(layer, "btn_team", ShowUnderDevelopment);
-    BindButton(layer, "btn_account", OpenAccountDetail);
-    BindButton(layer, "btn_setup", [] { CurrentLayer()->addChild(g_setup); });
-    BindButton(layer, "btn_task", [this] { m_tasks.Open(); });
-    BindButton(layer, "btn_gift", [this] { m_rookieReward.Open(); });
-    BindButton(layer, "btn_mail", [this] { m_mailbox.Open(); });
-    BindButton(layer, "btn_cdkey", [this] { m_giftCode.Open(); });
-    BindButton(layer, "btn_sign", [this] { m_calendar.Open(); });
-    BindButton(layer, "btn_share", [this] { m_share.Open(); });
+    BindButton(layer, "btn_tanks", {[] { g_core->ReplaceScene("tanks"); }, nullptr, "UIMain::btn_tanks"});
+    BindButton(layer, "btn_friends", {[] { g_core->ReplaceScene("friends"); }, nullptr, "UIMain::btn_friends"});
+    BindButton(layer, "btn_chips", {OpenChips, "OpenChips"});
+    BindButton(layer, "btn_store", {OpenStore, "OpenStore"});
+    BindButton(layer, "btn_activity", {OpenActivities, "OpenActivities"});
+    BindButton(layer, "btn_team", {ShowUnderDevelopment, "ShowUnderDevelopment"});
+    BindButton(layer, "btn_account", {OpenAccountDetail, "OpenAccountDetail"});
+    BindButton(layer, "btn_setup", {[] { CurrentLayer()->addChild(g_setup); }, nullptr, "UIMain::btn_setup"});
+    BindButton(layer, "btn_task", {[this] { m_tasks.Open(); }, nullptr, "UIMain::btn_task"});
+    BindButton(layer, "btn_gift", {[this] { m_rookieReward.Open(); }, nullptr, "UIMain::btn_gift"});
+    BindButton(layer, "btn_mail", {[this] { m_mailbox.Open(); }, nullptr, "UIMain::btn_mail"});
+    BindButton(layer, "btn_cdkey", {[this] { m_giftCode.Open(); }, nullptr, "UIMain::btn_cdkey"});
+    BindButton(layer, "btn_sign", {[this] { m_calendar.Open(); }, nullptr, "UIMain::btn_sign"});
+    BindButton(layer, "btn_share", {[this] { m_share.Open(); }, nullptr, "UIMain::btn_share"});
     BindMoneyButtons(layer);
     OnPress(layer->GetUIRoot(), "pnl_rank/img_rank_icon", [this] { m_rankInfo.Open(); });
 }
@@ -202,7 +203,10 @@ void UIMain::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
     m_tipDots.request_all_tip_dot();
     if (!g_gamedata->GetAccountInfo().flags.first_charge_queued) request_first_charge(core);
     g_activity->request_activity_red_point();
-    ResendReceipt();
+    ResendReceipts();
+    // A reward page that was left unclosed has let go of its list; the rest of the queue is shown now.
+    m_handingOutStoreReward = false;
+    showstorereward();
 }
 
 void UIMain::on_scene_exit(tcore::ICore*, tcore::ISceneLayer*) {
@@ -265,9 +269,13 @@ void UIMain::showstorereward() {
     const std::vector<JsonNode> waiting = g_uistore->getStoreReward();
     if (InScene("store")) g_uistore->updateMoney();
     ShowMoneyIn(kLobbyScene);
-    if (waiting.empty()) return;
+    // One list at a time, for an answer may come while one is on show. A list leaves the queue as it is applied, so
+    // that it cannot be applied twice, even by a page that is never closed.
+    if (waiting.empty() || m_handingOutStoreReward) return;
+    m_handingOutStoreReward = true;
+    g_uistore->delFirstStoreReward();
     HandOutRewards(waiting.front(), [this] {
-        g_uistore->delFirstStoreReward();
+        m_handingOutStoreReward = false;
         showstorereward();
     });
 }

@@ -58,6 +58,8 @@ private:
     FirstChargePanel m_firstCharge;
     /// Oldest first.
     std::deque<engine::Ref<engine::Node>> m_waitingPopUps;
+    /// A list of the store's rewards is on show.
+    bool m_handingOutStoreReward = false;
 };
 
 }  // namespace game

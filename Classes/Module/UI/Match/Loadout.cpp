@@ -96,7 +96,7 @@ void Loadout::ShowTankList() {
 void Loadout::MarkTank(int tankId) {
     for (const auto& [id, row] : m_tankRows) {
         SetRowChosen(row, id == tankId);
-        if (m_isExpedition) LockIfDamaged(row, id);
+        if (m_isExpedition) LockDamageTankBtn(row, id);
     }
 }
 

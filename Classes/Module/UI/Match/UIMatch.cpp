@@ -18,7 +18,11 @@ namespace {
 
 constexpr const char* kScene = "match";
 constexpr int kCountdownTimer = 39;
+constexpr int kMatchWaitTimer = 40;
 constexpr int kSecondMs = 1000;
+/// How long "Matching" waits for the next answer about the match before it gives up with "Match error". The room
+/// stays, and an answer that comes later still leads into the battle.
+constexpr int kMostMatchWaitMs = 30'000;
 
 void SendOrWarn(short id, const google::protobuf::Message& message) {
     if (!g_connection->Send(eSession_Gate, id, message)) ShowNetworkWarning();
@@ -37,6 +41,7 @@ bool UIMatch::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_MATCH_SELECT_TANK, HANDLER(UIMatch::on_match_select_tank));
     core->RegisterEvent(EVENT_MATCH_SELECT_PLAN, HANDLER(UIMatch::on_match_select_plan));
     core->RegisterEvent(EVENT_LEAVE_TEAM, HANDLER(UIMatch::on_leave_team));
+    core->RegisterEvent(EVENT_SESSION_DISCONNECTED, HANDLER(UIMatch::on_session_disconnected));
     core->RegisterEvent(EVENT_TANKS_BUY_TANK_SUCCESS, HANDLER(UIMatch::on_tanks_buy_tank_success));
     core->RegisterEvent(EVENT_TANKS_BUY_SKIN_SUCCESS, HANDLER(UIMatch::on_tanks_buy_skin_success));
     FollowGoldExchange(kScene);
@@ -72,20 +77,25 @@ void UIMatch::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     m_matchButton = Find<engine::Button>(layer->GetUIRoot(), "pnl_btn/btn_match");
     OnPress(m_matchButton, [this] { on_btn_match(); });
 
-    const auto unlessReady = [this](void (*action)()) {
-        return [this, action] {
-            if (!IsReady()) action();
-        };
+    const auto unlessReady = [this](void (*action)(), const char* name) -> tcore::Handler<void()> {
+        return {[this, action] {
+                    if (!IsReady()) action();
+                },
+                nullptr, name};
     };
-    BindButton(layer, "btn_back", unlessReady(LeaveTeam));
-    BindButton(layer, "btn_add_diamond", unlessReady(ShowUnderDevelopment));
-    BindButton(layer, "btn_add_gold", unlessReady(ShowUnderDevelopment));
+    BindButton(layer, "btn_back", unlessReady(LeaveTeam, "UIMatch::btn_back"));
+    BindButton(layer, "btn_add_diamond", unlessReady(ShowUnderDevelopment, "UIMatch::btn_add_diamond"));
+    BindButton(layer, "btn_add_gold", unlessReady(ShowUnderDevelopment, "UIMatch::btn_add_gold"));
 }
 
 void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
-    if (m_enterWaiting) layer->Loading("Matching");
-    m_matchRequested = false;
-    ShowMoney();
+    // Only a player who is ready has nothing left to do but wait. One who is not, a leader who has not asked for the
+    // match above all, is the one the match waits for.
+    if (m_enterWaiting && IsReady()) {
+        layer->Loading("Matching");
+        WaitForMatch("");
+    }
+    UpdateMoney();
     m_loadout.Show(layer->GetUIRoot(), m_type == expedition);
     m_members.Show(layer->GetUIRoot());
     ShowMatchButton();
@@ -97,11 +107,32 @@ void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
 
 void UIMatch::on_scene_exit(tcore::ICore* core, tcore::ISceneLayer*) {
     core->KillTimer(this, kCountdownTimer);
+    StopWaitingForMatch();
     m_enterWaiting = false;
 }
 
-void UIMatch::OnTimer(tcore::ICore*, int, const tcore::IContext&, long long) {
+void UIMatch::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long) {
+    if (id == kMatchWaitTimer) return ShowMatchError();
     ShowMatchButton();
+}
+
+void UIMatch::WaitForMatch(const std::string& text) {
+    if (!text.empty()) CurrentLayer()->Loading(text);
+    StopWaitingForMatch();
+    m_waitingForMatch = true;
+    g_core->StartTimer(this, kMatchWaitTimer, kMostMatchWaitMs, 1, kMostMatchWaitMs);
+}
+
+void UIMatch::StopWaitingForMatch() {
+    g_core->KillTimer(this, kMatchWaitTimer);
+    m_waitingForMatch = false;
+}
+
+void UIMatch::ShowMatchError() {
+    StopWaitingForMatch();
+    if (InScene(kScene)) EndEveryWait();
+    m_matchRequested = false;
+    ShowAlert("Warning", "Match error");
 }
 
 bool UIMatch::IsLeader() const {
@@ -136,6 +167,7 @@ void UIMatch::on_btn_match() {
 }
 
 void UIMatch::RequestMatch() {
+    if (m_matchRequested) return;
     if (!m_members.AllReady()) return ShowNotice("Your team players haven't prepared well");
     const SelectedTankInfo& selected = g_gamedata->GetSelectedTankInfo();
     oCLIENT_MATCH_GAME_REQ request;
@@ -143,8 +175,12 @@ void UIMatch::RequestMatch() {
     request.set_tank_id(selected.tank_id);
     request.set_plan_id(m_loadout.Plan());
     request.set_skin_id(selected.skin_id);
-    m_matchRequested = SendAndWait("Matching", CLIENT_MATCH_GAME_REQ, request);
-    if (!m_matchRequested) ShowNetworkWarning();
+    // The room bounds its own wait, which ends with the match's own refusal.
+    ISession* gate = g_connection->QuerySession(eSession_Gate);
+    if (!gate) return ShowNetworkWarning();
+    m_matchRequested = true;
+    WaitForMatch("Matching");
+    gate->SendProto(CLIENT_MATCH_GAME_REQ, request);
 }
 
 void UIMatch::SendReady(eReadyType type) {
@@ -176,9 +212,13 @@ void UIMatch::on_leave_team(tcore::ICore* core, long long playerId) {
     m_members.Remove(playerId);
 }
 
+void UIMatch::on_session_disconnected(tcore::ICore*, ISession* session) {
+    if (session->GetTag() == eSession_Gate) m_matchRequested = false;
+}
+
 void UIMatch::on_tanks_buy_tank_success(tcore::ICore*, int tankId) {
     if (!InScene(kScene)) return;
-    ShowMoney();
+    UpdateMoney();
     const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(tankId);
     if (!TCHECK(role, "cant find role : %d", tankId)) return;
     m_loadout.VerticalDrawing(tankId, role->skin_default);
@@ -197,7 +237,7 @@ void UIMatch::on_tanks_buy_skin_success(tcore::ICore*, int skinId) {
     g_gamedata->GetSelectedTankInfo() = {skin->tank_id, skinId};
     m_loadout.ShowSkinList();
     m_loadout.MarkTank(skin->tank_id);
-    ShowMoney();
+    UpdateMoney();
     ShowNotice("Congratulations for getting than" + skin->description + "Coating");
     m_loadout.VerticalDrawing(skin->tank_id, skinId);
 }
@@ -226,13 +266,17 @@ void UIMatch::OnSERVER_MATCH_CANCEL_PUSH(tcore::ICore*, ISession*, const oSERVER
 void UIMatch::OnSERVER_MATCH_GAME_AWS(tcore::ICore* core, ISession*, const oSERVER_MATCH_GAME_AWS& answer) {
     core->KillTimer(this, kCountdownTimer);
     if (answer.code() != ERROR_NO_ERROR || answer.status() == fail) {
-        while (InScene(kScene) && CurrentLayer()->IsLoading()) CurrentLayer()->Loaded();
-        m_matchRequested = false;
-        ShowAlert("Warning", "Match error");
+        ShowMatchError();
     } else if (answer.status() == success) {
+        // From here the battle module bounds the wait, for the battle's connection and its information.
+        StopWaitingForMatch();
+        m_matchRequested = false;
         ConnectBattle(answer.match_id(), answer.ip(), answer.port());
     } else if (answer.status() == match && InScene(kScene) && !(IsLeader() && m_matchRequested)) {
-        CurrentLayer()->Loading("Matching");
+        WaitForMatch("Matching");
+    } else if ((answer.status() == match || answer.status() == scene) && m_waitingForMatch) {
+        // The server is on its way to a battle: the wait begins again.
+        WaitForMatch("");
     }
 }
 

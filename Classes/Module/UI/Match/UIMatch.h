@@ -32,6 +32,7 @@ private:
     void on_match_select_tank(tcore::ICore* core, const SelectTankObj& choice);
     void on_match_select_plan(tcore::ICore* core);
     void on_leave_team(tcore::ICore* core, long long playerId);
+    void on_session_disconnected(tcore::ICore* core, ISession* session);
     void on_tanks_buy_tank_success(tcore::ICore* core, int tankId);
     void on_tanks_buy_skin_success(tcore::ICore* core, int skinId);
 
@@ -45,6 +46,11 @@ private:
     bool IsReady() const { return m_status == member_ready; }
     int SecondsLeft() const;
     void ShowMatchButton();
+    /// Shows the text, unless it is empty, and bounds the wait for the next answer about the match.
+    void WaitForMatch(const std::string& text);
+    void StopWaitingForMatch();
+    /// Ends every wait of the room, for an answer that refused the match or one that never came.
+    void ShowMatchError();
     void RequestMatch();
     void SendReady(eReadyType type);
 
@@ -54,7 +60,10 @@ private:
     eMatchType m_type = single;
     eMemberStatus m_status = not_ready;
     bool m_enterWaiting = false;
+    /// From the match request until its last answer, or until the gate that would bring it is lost: a second one
+    /// would start a second match.
     bool m_matchRequested = false;
+    bool m_waitingForMatch = false;
 
     engine::Ref<engine::Button> m_matchButton;
     MemberPanels m_members;

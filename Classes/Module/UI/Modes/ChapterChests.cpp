@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kOpenChest = 59;
 constexpr const char* kChestList = "pnl_plots/lsv_reward_list";
+constexpr const char* kChestLight = "ui/task/img_light.png";
 
 std::string Describe(const Reward& reward) {
     const std::optional<RewardLook> look = LookOf(reward);
@@ -40,9 +41,10 @@ std::string Contents(const oChapterConfig& chest) {
 /// A chest glows while it can be opened, which is when there is an `open`. Any chest tells its contents while held.
 void ShowChestState(const engine::Node* chest, bool opened, const TouchAction& open) {
     SetVisible(chest, "img_received", opened);
-    engine::Node* light = Find(chest, "img_light");
+    engine::ImageView* light = Find<engine::ImageView>(chest, "img_light");
     light->stopAllActions();
     light->setVisible(open != nullptr);
+    if (opened) light->setPicture(kChestLight);
     if (open)
         light->runAction(engine::action::repeatForever(
             engine::action::sequence({engine::action::fadeIn(1), engine::action::fadeOut(1)})));
@@ -103,7 +105,11 @@ void ChapterChests::Show(int chapter) {
 }
 
 void ChapterChests::request_plot_get_chapter_reward(int chestId) {
-    WebRequest(kOpenChest, "/tank/task/get_plot_reward", this).Account().Token().Param("id", chestId).Send("");
+    WebRequest(kOpenChest, "/tank/task/get_plot_reward", this, 0, WebRequest::Spends::Yes)
+        .Account()
+        .Token()
+        .Param("id", chestId)
+        .Send("");
 }
 
 void ChapterChests::OnChestOpened(const Reply& reply) {
@@ -117,7 +123,7 @@ void ChapterChests::OnChestOpened(const Reply& reply) {
     if (const engine::Node* chest = Find(CurrentRoot(), kChestList)->childWithTag(id)) ShowChestState(chest, true, {});
     m_chapters[m_shownChapter].opened.insert(id);
     g_uimain->response_reward_deal(rewards, {});
-    ShowMoney();
+    UpdateMoney();
 }
 
 }  // namespace game

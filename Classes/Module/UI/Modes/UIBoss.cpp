@@ -104,11 +104,15 @@ bool UIBoss::Launch(tcore::ICore* core) {
 void UIBoss::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     InitBossList(layer->GetUIRoot());
     BindModeButtons(layer, boss);
-    BindButton(layer, "btn_start", [] { StartModeAfterGuide(boss); });
+    BindButton(layer, "btn_start", HANDLER(UIBoss::on_click_boss_btn_start));
+}
+
+void UIBoss::on_click_boss_btn_start() {
+    StartModeAfterGuide(boss);
 }
 
 void UIBoss::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
-    ShowMoney();
+    UpdateMoney();
     request_boss_completion();
 }
 

@@ -32,6 +32,7 @@ private:
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_scene_exit(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_boss_req_create_team(tcore::ICore* core);
+    void on_click_boss_btn_start();
 
     void request_boss_completion();
     void OnWindowReply(const Reply& reply);

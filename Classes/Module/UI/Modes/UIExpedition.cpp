@@ -85,7 +85,7 @@ void UIExpedition::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
 }
 
 void UIExpedition::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
-    ShowMoney();
+    UpdateMoney();
     expedition_list_display();
 }
 

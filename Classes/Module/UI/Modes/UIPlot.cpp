@@ -73,7 +73,7 @@ bool UIPlot::Launch(tcore::ICore* core) {
     core->RegisterEvent(EVENT_SWITCH_ACCOUNT, HANDLER(UIPlot::on_switch_account));
     m_levelBox = LoadLayout("plotbox");
     OnPress(m_levelBox, "pnl_plot_box/btn_close", [this] { m_levelBox->removeFromParent(); });
-    OnPress(m_levelBox, "pnl_plot_box/btn_start", [] { StartModeAfterGuide(plot); });
+    OnPress(m_levelBox, "pnl_plot_box/btn_start", [this] { on_click_plot_btn_start_plot_box(); });
 
     RegisterScene(kScene, HANDLER(UIPlot::on_scene_init), HANDLER(UIPlot::on_scene_enter));
     core->RegisterEvent(EVENT_PLOT_REQ_CREATE_TEAM, HANDLER(UIPlot::on_plot_req_create_team));
@@ -88,12 +88,20 @@ void UIPlot::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     SetVisible(layer->GetUIRoot(), "pnl_plots/txt_star_count", false);
     init_plot_list(layer->GetUIRoot());
     BindModeButtons(layer, plot);
-    BindButton(layer, "btn_arrow_left", [this] {
-        if (m_chapter > 1) update_plot_list(m_chapter - 1);
-    });
-    BindButton(layer, "btn_arrow_right", [this] {
-        if (m_chapter < ChapterCount()) update_plot_list(m_chapter + 1);
-    });
+    BindButton(layer, "btn_arrow_left", HANDLER(UIPlot::ShowPreviousChapter));
+    BindButton(layer, "btn_arrow_right", HANDLER(UIPlot::ShowNextChapter));
+}
+
+void UIPlot::ShowPreviousChapter() {
+    if (m_chapter > 1) update_plot_list(m_chapter - 1);
+}
+
+void UIPlot::ShowNextChapter() {
+    if (m_chapter < ChapterCount()) update_plot_list(m_chapter + 1);
+}
+
+void UIPlot::on_click_plot_btn_start_plot_box() {
+    StartModeAfterGuide(plot);
 }
 
 void UIPlot::init_plot_list(const engine::Node* root) {
@@ -108,7 +116,7 @@ void UIPlot::init_plot_list(const engine::Node* root) {
 
 void UIPlot::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
     m_chapter = 1;
-    ShowMoney();
+    UpdateMoney();
     request_plot_completion();
     TrackScene();
 }

@@ -27,6 +27,9 @@ private:
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_switch_account(tcore::ICore* core);
     void on_plot_req_create_team(tcore::ICore* core);
+    void on_click_plot_btn_start_plot_box();
+    void ShowPreviousChapter();
+    void ShowNextChapter();
 
     void request_plot_completion();
     void OnProgress(const Reply& reply);

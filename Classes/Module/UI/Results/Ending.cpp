@@ -26,7 +26,7 @@ void Ending::Load() {
     }
 }
 
-void Ending::Play(Kind kind, std::function<void()> onContinue) {
+void Ending::Play(Kind kind, std::function<void()> onContinue, bool keepPanel) {
     if (Animation()) Animation()->removeFromParent();
     m_last = kind;
     g_core->PlayEffect(kLooks[static_cast<int>(kind)].sound);
@@ -35,9 +35,9 @@ void Ending::Play(Kind kind, std::function<void()> onContinue) {
     const engine::Ref<engine::Widget> button = Find<engine::Widget>(panel, "btn_continue_to_enddata");
     panel->setVisible(true);
     stage->setVisible(true);
-    OnPress(button, [this, panel, onContinue = std::move(onContinue)] {
+    OnPress(button, [this, panel, button = button.get(), keepPanel, onContinue = std::move(onContinue)] {
         if (Animation()) Animation()->removeFromParent();
-        panel->setVisible(false);
+        (keepPanel ? button : panel)->setVisible(false);
         onContinue();
     });
 

@@ -14,7 +14,8 @@ public:
 
     void Load();
     /// The button appears when the animation has played. It takes the ending off the screen and calls `onContinue`.
-    void Play(Kind kind, std::function<void()> onContinue);
+    /// With `keepPanel` only the animation and the button go, and the panel stays behind the pages that follow.
+    void Play(Kind kind, std::function<void()> onContinue, bool keepPanel = false);
     /// The last animation played, at its last frame, for a page to use as its heading.
     ISpine* Animation() const { return m_animations[static_cast<int>(m_last)]; }
 

@@ -94,12 +94,20 @@ void ModeResults::ShowBossPage(int percentLeft, const JsonNode& rewards) {
 
 bool ModeResults::PlotwarSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
     if (settlement.code() == ERROR_NO_ERROR) {
-        m_pages.ending.Play(Ending::Kind::Win, [this, result = ResultOf(settlement)] { ApplyPlotResult(result); });
+        PlotwarSuccessOver(ResultOf(settlement));
         return true;
     }
     const bool lost = settlement.code() == ERROR_PLOT_FAILED;
-    m_pages.ending.Play(lost ? Ending::Kind::Lose : Ending::Kind::End, GoTo("plot"));
+    lost ? PlotwarFailOver() : m_pages.ending.Play(Ending::Kind::End, GoTo("plot"));
     return lost;
+}
+
+void ModeResults::PlotwarSuccessOver(JsonNode result) {
+    m_pages.ending.Play(Ending::Kind::Win, [this, result = std::move(result)] { ApplyPlotResult(result); });
+}
+
+void ModeResults::PlotwarFailOver() {
+    m_pages.ending.Play(Ending::Kind::Lose, GoTo("plot"));
 }
 
 void ModeResults::ApplyPlotResult(const JsonNode& result) {
@@ -125,8 +133,17 @@ void ModeResults::ExpeditionwarSettlement(const oSERVER_GAME_SETTLEMENT& settlem
     const JsonNode result = ResultOf(settlement);
     const std::optional<int> won = result["win"].TextInt();
     if (!won || (*won != 0 && *won != 1)) return m_pages.ending.Play(Ending::Kind::End, GoTo("expedition"));
-    if (won == 1) AdvanceExpedition();
-    m_pages.ending.Play(won == 1 ? Ending::Kind::Win : Ending::Kind::Lose, [result] { ApplyExpeditionResult(result); });
+    won == 1 ? ExpeditionwarSuccessOver(result) : ExpeditionwarFailOver(result);
+}
+
+void ModeResults::ExpeditionwarSuccessOver(const JsonNode& result) {
+    AdvanceExpedition();
+    m_pages.ending.Play(Ending::Kind::Win, [result] { ApplyExpeditionResult(result); });
+}
+
+void ModeResults::ExpeditionwarFailOver(const JsonNode& result) {
+    m_pages.ending.Play(
+        Ending::Kind::Lose, [result] { ApplyExpeditionResult(result); }, true);
 }
 
 }  // namespace game

@@ -23,6 +23,10 @@ public:
 private:
     void ShowBossPage(int percentLeft, const JsonNode& rewards);
     void ApplyPlotResult(const JsonNode& result);
+    void PlotwarSuccessOver(JsonNode result);
+    void PlotwarFailOver();
+    void ExpeditionwarSuccessOver(const JsonNode& result);
+    void ExpeditionwarFailOver(const JsonNode& result);
 
     Pages& m_pages;
     engine::Ref<engine::Node> m_bossPage;

@@ -40,12 +40,12 @@ void ShowRankBadge(Standing standing, engine::ListView* upperRow, engine::ListVi
     ShowStars(lowerRow, star, counted ? 0 : count - kStarsInABadgeRow);
     if (counted) upperRow->addChild(MakeStarText(tools::Format("   X %d", count), kBadgeCountFontSize));
 
-    // A single row stands at half the height of its panel, and two stand above and below that.
-    if (!upperRow->parent() || count == 0) return;
+    // A single row stands at half the height of its panel; two rows stay where the layout has them.
+    const bool twoRows = !counted && count > kStarsInABadgeRow;
+    if (!upperRow->parent() || count == 0 || twoRows) return;
     const float middle = upperRow->parent()->size().height / 2;
-    const float lift = lowerRow->rowCount() > 0 ? upperRow->size().height / 2 : 0;
     const float toCentre = (0.5f - upperRow->anchor().y) * upperRow->size().height;
-    upperRow->setPosition({upperRow->position().x, middle + lift - toCentre});
+    upperRow->setPosition({upperRow->position().x, middle - toCentre});
 }
 
 void RankPage::Load() {

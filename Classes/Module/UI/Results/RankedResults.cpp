@@ -67,24 +67,47 @@ void RankedResults::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long 
 
 void RankedResults::ChaoswarSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
     if (settlement.code() != ERROR_NO_ERROR) return m_pages.ending.Play(Ending::Kind::End, GoToLobby);
+    ChaoswarOver();
+    FillChaosPage(TakeResults(settlement, false));
+}
+
+void RankedResults::ChaoswarOver() {
     m_pages.ending.Play(Ending::Kind::End, [this] {
         StartButtonTimer(kDataPageTimer);
         ShowDataPage(m_chaosPage, kChaosButton);
     });
-    FillChaosPage(TakeResults(settlement, false));
 }
 
 void RankedResults::TeamwarSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
     const Ending::Kind ending = TeamEnding(settlement.aws());
     if (settlement.code() != ERROR_NO_ERROR) return m_pages.ending.Play(ending, GoToLobby);
-    m_pages.ending.Play(ending, [this] {
-        if (ISpine* heading = m_pages.ending.Animation()) {
-            ShowCentred(Find(m_teamPage, "pnl_title"), heading);
-            heading->setScale(kHeadingScale);
-        }
-        ShowDataPage(m_teamPage, kTeamButton);
-    });
+    switch (ending) {
+        case Ending::Kind::Win: TeamwarSuccessOver(); break;
+        case Ending::Kind::Draw: TeamwarDrawOver(); break;
+        case Ending::Kind::Lose: TeamwarFailOver(); break;
+        case Ending::Kind::End: m_pages.ending.Play(ending, [this] { ShowTeamPage(); }); break;
+    }
     FillTeamPage(TakeResults(settlement, true));
+}
+
+void RankedResults::TeamwarSuccessOver() {
+    m_pages.ending.Play(Ending::Kind::Win, [this] { ShowTeamPage(); });
+}
+
+void RankedResults::TeamwarDrawOver() {
+    m_pages.ending.Play(Ending::Kind::Draw, [this] { ShowTeamPage(); });
+}
+
+void RankedResults::TeamwarFailOver() {
+    m_pages.ending.Play(Ending::Kind::Lose, [this] { ShowTeamPage(); });
+}
+
+void RankedResults::ShowTeamPage() {
+    if (ISpine* heading = m_pages.ending.Animation()) {
+        ShowCentred(Find(m_teamPage, "pnl_title"), heading);
+        heading->setScale(kHeadingScale);
+    }
+    ShowDataPage(m_teamPage, kTeamButton);
 }
 
 std::vector<PlayerResult> RankedResults::TakeResults(const oSERVER_GAME_SETTLEMENT& settlement, bool isTeamBattle) {

@@ -24,6 +24,13 @@ public:
     void TeamwarSettlement(const oSERVER_GAME_SETTLEMENT& settlement);
 
 private:
+    void ChaoswarOver();
+    void TeamwarSuccessOver();
+    void TeamwarDrawOver();
+    void TeamwarFailOver();
+    /// Under the heading of the ending that led to it.
+    void ShowTeamPage();
+
     void OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long nowMs) override;
     void StartButtonTimer(int id);
 

@@ -105,7 +105,11 @@ void RewardPage::PopNextRow() {
     g_core->PlayEffect(engine::files().fullPath("audio/ui_reward.mp3").c_str());
     row->setScale(kPopInScale);
     g_core->RunActionWithEndCallback(kPopInAction, row, engine::action::scaleTo(kPopInSeconds, 1), 0,
-                                     [this](tcore::ICore*, int, engine::Node*, long long) { PopNextRow(); });
+                                     std::bind_front(&RewardPage::reward_action_callback, this));
+}
+
+void RewardPage::reward_action_callback(tcore::ICore*, int, engine::Node*, long long) {
+    PopNextRow();
 }
 
 }  // namespace game

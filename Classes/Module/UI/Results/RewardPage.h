@@ -26,6 +26,7 @@ private:
     void AddRow(const std::string& picture, std::string text, float scale = 1);
     void StartRows();
     void PopNextRow();
+    void reward_action_callback(tcore::ICore* core, int tag, engine::Node* node, long long context);
 
     engine::Ref<engine::Node> m_page;
     engine::Ref<engine::Node> m_list;

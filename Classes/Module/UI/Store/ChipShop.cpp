@@ -26,7 +26,7 @@ int Held(int chipId) {
 }  // namespace
 
 void ChipShop::Launch() {
-    RegisterReply(kBuyChip, HANDLER(ChipShop::OnChipBought), [this] { RequestBuyChip(); });
+    RegisterReply(kBuyChip, HANDLER(ChipShop::OnChipBought), [this] { RequestBuyChip(m_boughtChip, m_boughtCount); });
     g_core->RegisterEvent(EVENT_CHIP_BUY_SUCCESS, HANDLER(ChipShop::on_chip_buy_success));
 }
 
@@ -117,18 +117,20 @@ void ChipShop::ShowHeldCount(int chipId) {
 
 void ChipShop::Buy() {
     if (!RequireMoney(m_goods->buy_way, static_cast<long long>(m_goods->price) * m_quantity)) return;
-    m_boughtChip = m_goods->id;
-    m_boughtCount = m_quantity;
-    RequestBuyChip();
+    RequestBuyChip(m_goods->id, m_quantity);
 }
 
-void ChipShop::RequestBuyChip() {
-    WebRequest(kBuyChip, "/tank/chip/buyChip", this)
-        .Account()
-        .Param("count", m_boughtCount)
-        .Param("chipId", m_boughtChip)
-        .Token()
-        .Send("Under purchase");
+void ChipShop::RequestBuyChip(int chipId, int count) {
+    const bool sent = WebRequest(kBuyChip, "/tank/chip/buyChip", this, 0, WebRequest::Spends::Yes)
+                          .Account()
+                          .Param("count", count)
+                          .Param("chipId", chipId)
+                          .Token()
+                          .Send("Under purchase");
+    // What the purchase that is out counts stays until its reply.
+    if (!sent) return;
+    m_boughtChip = chipId;
+    m_boughtCount = count;
 }
 
 void ChipShop::OnChipBought(const Reply& reply) {
@@ -155,7 +157,7 @@ void ChipShop::on_chip_buy_success(tcore::ICore*, int chipId) {
     if (!InScene(kStoreScene)) return;
     ShowNotice("Success in purchasing the chip");
     ShowHeldCount(chipId);
-    ShowMoney();
+    UpdateMoney();
     SetText(m_box, "txt_getnum", Held(chipId));
 }
 

@@ -30,7 +30,7 @@ private:
     void ShowHeldCount(int chipId);
 
     void Buy();
-    void RequestBuyChip();
+    void RequestBuyChip(int chipId, int count);
     void OnChipBought(const Reply& reply);
     void on_chip_buy_success(tcore::ICore* core, int chipId);
 

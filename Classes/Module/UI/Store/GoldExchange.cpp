@@ -16,13 +16,17 @@ constexpr int kDiamondsPerLot = 10;
 }  // namespace
 
 void GoldExchange::Launch() {
+    InitLayerGoldConvert();
+    RegisterReply(kExchange, HANDLER(GoldExchange::OnExchanged), [this](long long lots) { RequestExchange(lots); });
+    g_core->RegisterEvent(EVENT_STORE_GOLD_CONVERT, HANDLER(GoldExchange::on_store_gold_convert));
+}
+
+void GoldExchange::InitLayerGoldConvert() {
     m_layer = LoadLayout("gold_exchange");
     const engine::Node* panel = Find(m_layer, "pnl_goldexchange");
     OnPress(panel, "btn_convertone", [this] { Exchange(1); });
     OnPress(panel, "btn_convertten", [this] { Exchange(10); });
     OnPress(panel, "btn_gold_convert_close", [this] { Close(); });
-    RegisterReply(kExchange, HANDLER(GoldExchange::OnExchanged), [this](long long lots) { RequestExchange(lots); });
-    g_core->RegisterEvent(EVENT_STORE_GOLD_CONVERT, HANDLER(GoldExchange::on_store_gold_convert));
 }
 
 void GoldExchange::on_store_gold_convert(tcore::ICore*) {
@@ -35,7 +39,7 @@ void GoldExchange::Exchange(int lots) {
 }
 
 void GoldExchange::RequestExchange(long long lots) {
-    WebRequest(kExchange, "/tank/exchange/convert", this, lots)
+    WebRequest(kExchange, "/tank/exchange/convert", this, lots, WebRequest::Spends::Yes)
         .Account()
         .Param("count", lots)
         .Token()

@@ -11,6 +11,7 @@ public:
     void Close() { m_layer->removeFromParent(); }
 
 private:
+    void InitLayerGoldConvert();
     void on_store_gold_convert(tcore::ICore* core);
     void Exchange(int lots);
     void RequestExchange(long long lots);

@@ -1,8 +1,10 @@
 #include "Module/UI/Store/TopUp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Module/Interface/IComponent.h"
+#include "Module/Interface/IGameData.h"
 #include "Module/Interface/IStoreManager.h"
 #include "Module/Interface/ITDSDK.h"
 #include "Module/Interface/IUIMain.h"
@@ -10,7 +12,6 @@
 #include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"
 #include "Module/UI/Store/Shelf.h"
-#include "engine/io/Settings.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,10 @@ std::optional<int> MonthlyCardDays(const JsonNode& gifts) {
 void TopUp::Launch() {
     RegisterReply(kGetPacks, HANDLER(TopUp::response_deal_charge_list), [this] { request_charge_list(); });
     RegisterReply(kCreateOrder, HANDLER(TopUp::OnOrderCreated));
-    RegisterReply(kOrderReward, HANDLER(TopUp::on_store_get_order_reward));
+    RegisterReply(kOrderReward, HANDLER(TopUp::on_store_get_order_reward),
+                  [this](long long post) { OnRedeemFailed(post); });
+    g_core->RegisterEvent(EVENT_LOGIN_SUCCESS, HANDLER(TopUp::on_login_success));
+    g_core->RegisterEvent(EVENT_SWITCH_ACCOUNT, HANDLER(TopUp::on_switch_account));
 }
 
 void TopUp::ShowPage() {
@@ -116,7 +120,7 @@ void TopUp::response_deal_charge_list(const Reply& reply) {
 }
 
 void TopUp::RequestOrder(int packId) {
-    WebRequest(kCreateOrder, "/tank/pay_server/create_order", this)
+    WebRequest(kCreateOrder, "/tank/pay_server/create_order", this, 0, WebRequest::Spends::Yes)
         .Account()
         .Token()
         .Param("product_id", packId)
@@ -136,29 +140,60 @@ void TopUp::OnOrderCreated(const Reply& reply) {
     g_storemgr->InAppPay(product.c_str(), order.c_str());
 }
 
-void TopUp::Redeem(const char* receipt) {
-    WebRequest(kOrderReward, "/tank/pay_server/order_reward", this)
+TopUp::Login TopUp::LoginNow() {
+    const AccountInfo& account = g_gamedata->GetAccountInfo();
+    return {account.account, account.token.c_str()};
+}
+
+void TopUp::Redeem(const char* text) {
+    // The receipt waits for the lobby, which posts it again once its account has logged in.
+    const Login login = LoginNow();
+    if (m_switchedAway || login.account == 0) return;
+    const std::vector<receipts::Receipt> waiting = receipts::Waiting();
+    const auto isThis = [text](const receipts::Receipt& receipt) { return receipt.text == text; };
+    const auto isMine = [&](const receipts::Receipt& receipt) {
+        return isThis(receipt) && (receipt.account == login.account || receipt.account == 0);
+    };
+    const auto mine = std::ranges::find_if(waiting, isMine);
+    // One that could not be kept is posted all the same, for the settings may have refused the write.
+    if (mine == waiting.end() && std::ranges::any_of(waiting, isThis)) return;
+    const receipts::Receipt receipt = mine == waiting.end() ? receipts::Receipt{login.account, text} : *mine;
+
+    // The answers to the posts of an earlier login do not come.
+    std::erase_if(m_posts, [&login](const auto& post) { return post.second.login != login; });
+    if (std::ranges::any_of(m_posts, [&](const auto& post) { return post.second.receipt == receipt; })) return;
+    m_posts.emplace(m_nextPost, Post{receipt, login});
+    WebRequest(kOrderReward, "/tank/pay_server/order_reward", this, m_nextPost++)
         .Account()
         .Token()
         .Param("device", kDevice)
-        .Param("receipt", receipt)
+        .Param("receipt", text)
         .Send("Getting recharge rewards");
 }
 
+void TopUp::OnRedeemFailed(long long post) {
+    // The receipt waits for the lobby to post it again.
+    m_posts.erase(post);
+}
+
 void TopUp::on_store_get_order_reward(const Reply& reply) {
-    // The receipt is the only proof of the payment, so it stays until the server has really judged it.
-    if (reply.Code() && reply.Code() != kTokenError.code) engine::settings().remove(kReceiptSetting);
-    m_rewards.clear();
+    const auto post = m_posts.extract(reply.Context());
+    // The receipt is the only proof of the payment, so it stays until the server has really judged it; and only the
+    // receipt that was answered goes.
+    if (post && reply.Code() && reply.Code() != kTokenError.code) receipts::Drop(post.mapped().receipt);
     if (!reply.Succeeded() || !reply.Value().IsArray()) return;
 
+    // Lists of an earlier login are dropped: the account's data has been fetched anew since, with what they gave.
+    const Login login = LoginNow();
+    std::erase_if(m_rewards, [&login](const Rewarded& rewarded) { return rewarded.login != login; });
     std::optional<int> cardDays;
     for (const JsonNode& order : reply.Value().Items()) {
         if (const auto days = MonthlyCardDays(order["gifts"])) {
             cardDays = days;
         } else if (order["gifts"].IsArray()) {
-            m_rewards.push_back(order["gifts"]);
+            m_rewards.push_back({order["gifts"], login});
         }
-        if (order["reward"].IsArray()) m_rewards.push_back(order["reward"]);
+        if (order["reward"].IsArray()) m_rewards.push_back({order["reward"], login});
         if (const auto id = order["order_id"].Text()) g_tdsdk->ChargeSuccess(id->c_str());
     }
     if (!cardDays) return g_uimain->showstorereward();
@@ -166,8 +201,17 @@ void TopUp::on_store_get_order_reward(const Reply& reply) {
                [] { g_uimain->showstorereward(); });
 }
 
+std::vector<JsonNode> TopUp::Rewards() const {
+    std::vector<JsonNode> lists;
+    for (const Rewarded& rewarded : m_rewards) {
+        if (rewarded.login == LoginNow()) lists.push_back(rewarded.rewards);
+    }
+    return lists;
+}
+
 void TopUp::DropFirstReward() {
-    if (!m_rewards.empty()) m_rewards.erase(m_rewards.begin());
+    const auto first = std::ranges::find(m_rewards, LoginNow(), &Rewarded::login);
+    if (first != m_rewards.end()) m_rewards.erase(first);
 }
 
 }  // namespace game

@@ -38,23 +38,24 @@ bool UIStore::Launch(tcore::ICore* core) {
 }
 
 void UIStore::updateMoney() {
-    ShowMoney();
+    UpdateMoney();
 }
 
-void UIStore::on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer) {
+void UIStore::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     m_tabs.clear();
-    for (const char* name : kTabs) {
-        m_tabs.emplace_back(Find<engine::Button>(Find(layer->GetUIRoot(), "pnl_btn"), name));
-        BindButton(layer, name, [this, page = static_cast<Page>(m_tabs.size())] { OpenPage(page); });
-    }
-    BindButton(layer, "btn_back", [this] { on_click_store_btn_back(); });
-    BindButton(layer, "btn_add_gold", [core] { core->PushEvent(EVENT_STORE_GOLD_CONVERT); });
-    BindButton(layer, "btn_add_diamond", [this] { on_click_store_btn_add_diamond(); });
+    for (const char* name : kTabs) m_tabs.emplace_back(Find<engine::Button>(Find(layer->GetUIRoot(), "pnl_btn"), name));
+    BindButton(layer, "btn_chip", HANDLER(UIStore::on_click_store_btn_chip));
+    BindButton(layer, "btn_tank", HANDLER(UIStore::on_click_store_btn_tank));
+    BindButton(layer, "btn_skin", HANDLER(UIStore::on_click_store_btn_skin));
+    BindButton(layer, "btn_recharge", HANDLER(UIStore::on_click_store_btn_recharge));
+    BindButton(layer, "btn_back", HANDLER(UIStore::on_click_store_btn_back));
+    BindButton(layer, "btn_add_gold", HANDLER(UIStore::on_click_store_btn_add_gold));
+    BindButton(layer, "btn_add_diamond", HANDLER(UIStore::on_click_store_btn_add_diamond));
 }
 
 void UIStore::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
     m_chips.Enter();
-    ShowMoney();
+    UpdateMoney();
     OpenPage(m_enterPage);
     Track("ui_open_store");
     TrackScene();
@@ -82,13 +83,13 @@ void UIStore::on_tanks_buy_tank_success(tcore::ICore* core, int tankId) {
     if (!InScene(kStoreScene)) return;
     PlayTankVoice(tankId);
     g_ui->buy_tank_show_off(core, tankId);
-    ShowMoney();
+    UpdateMoney();
     m_goods.update_tank_skin_item_after_buy(tankId);
 }
 
 void UIStore::on_tanks_buy_skin_success(tcore::ICore* core, int skinId) {
     if (!InScene(kStoreScene)) return;
-    ShowMoney();
+    UpdateMoney();
     g_ui->buy_skin_show_off(core, skinId);
     m_goods.update_tank_skin_item_after_buy(skinId);
 }
@@ -110,6 +111,26 @@ void UIStore::on_store_set_enter_page(tcore::ICore* core, Page page) {
 void UIStore::on_click_store_btn_back() {
     m_enterPage = Page::Tanks;
     g_core->ReplaceScene("main");
+}
+
+void UIStore::on_click_store_btn_chip() {
+    OpenPage(Page::Chips);
+}
+
+void UIStore::on_click_store_btn_tank() {
+    OpenPage(Page::Tanks);
+}
+
+void UIStore::on_click_store_btn_skin() {
+    OpenPage(Page::Skins);
+}
+
+void UIStore::on_click_store_btn_recharge() {
+    OpenPage(Page::TopUp);
+}
+
+void UIStore::on_click_store_btn_add_gold() {
+    g_core->PushEvent(EVENT_STORE_GOLD_CONVERT);
 }
 
 void UIStore::on_click_store_btn_add_diamond() {

@@ -34,7 +34,12 @@ private:
     void on_tanks_buy_skin_success(tcore::ICore* core, int skinId);
     void on_store_diamond_recharge(tcore::ICore* core);
     void on_store_set_enter_page(tcore::ICore* core, Page page);
+    void on_click_store_btn_chip();
+    void on_click_store_btn_tank();
+    void on_click_store_btn_skin();
+    void on_click_store_btn_recharge();
     void on_click_store_btn_back();
+    void on_click_store_btn_add_gold();
     void on_click_store_btn_add_diamond();
 
     void OpenPage(Page page);

@@ -78,7 +78,7 @@ void Purchases::on_tanks_buy_skin(tcore::ICore*, const oSkinConfig& skin) {
 }
 
 void Purchases::RequestBuyTank(int tankId) {
-    WebRequest(kBuyTank, "/tank/picktank/buyTank", this, tankId)
+    WebRequest(kBuyTank, "/tank/picktank/buyTank", this, tankId, WebRequest::Spends::Yes)
         .Account()
         .Token()
         .Param("tankId", tankId)
@@ -86,7 +86,7 @@ void Purchases::RequestBuyTank(int tankId) {
 }
 
 void Purchases::RequestBuySkin(long long skinId) {
-    WebRequest(kBuySkin, "/tank/picktank/buySkin", this, skinId)
+    WebRequest(kBuySkin, "/tank/picktank/buySkin", this, skinId, WebRequest::Spends::Yes)
         .Account()
         .Token()
         .Param("skinId", skinId)

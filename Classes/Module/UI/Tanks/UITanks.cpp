@@ -47,19 +47,40 @@ void UITanks::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
     m_root = layer->GetUIRoot();
     m_panel = Find(m_root, "pnl_tanks");
     m_buyButton = Find<engine::Widget>(m_root, "pnl_btn/btn_buy_tank");
-    m_current = g_config->GetAllRoleInfo().begin();
-    BindBackToLobby(layer);
-    BindMoneyButtons(layer);
+    InitTanks();
+    BindButton(layer, "btn_back", HANDLER(UITanks::on_tanks_btn_back));
+    BindButton(layer, "btn_add_gold", HANDLER(UITanks::on_tanks_btn_add_gold));
+    BindButton(layer, "btn_add_diamond", HANDLER(UITanks::on_tanks_btn_add_diamond));
     if (!TCHECK(!g_config->GetAllRoleInfo().empty())) return;
-    BindButton(layer, "btn_pre_tank", [this] { on_tanks_btn_pre_tank(); });
-    BindButton(layer, "btn_next_tank", [this] { on_tanks_btn_next_tank(); });
+    BindButton(layer, "btn_pre_tank", HANDLER(UITanks::on_tanks_btn_pre_tank));
+    BindButton(layer, "btn_next_tank", HANDLER(UITanks::on_tanks_btn_next_tank));
+}
+
+void UITanks::InitTanks() {
+    m_current = g_config->GetAllRoleInfo().begin();
 }
 
 void UITanks::on_scene_enter(tcore::ICore*, tcore::ISceneLayer*) {
-    ShowMoney();
+    UpdateMoney();
     if (m_current != g_config->GetAllRoleInfo().end()) ShowTankAsItComes();
     Track("ui_open_my_tank");
     TrackScene();
+}
+
+void UITanks::on_tanks_btn_back() {
+    g_core->ReplaceScene("main");
+}
+
+void UITanks::on_tanks_btn_add_diamond() {
+    OpenTopUp();
+}
+
+void UITanks::on_tanks_btn_add_gold() {
+    OpenGoldExchange();
+}
+
+void UITanks::on_tanks_btn_buy_tank() {
+    g_core->PushEvent(EVENT_TANKS_BUY_TANK, Role().tank_id);
 }
 
 void UITanks::on_tanks_btn_pre_tank() {
@@ -79,7 +100,7 @@ void UITanks::on_tanks_btn_next_tank() {
 void UITanks::ShowTankAsItComes() {
     UpdateTankInfo();
     if (!m_skinButtons.empty()) MarkSkin(m_skinButtons.front());
-    OnPress(m_buyButton, [this] { g_core->PushEvent(EVENT_TANKS_BUY_TANK, Role().tank_id); });
+    OnPress(m_buyButton, [this] { on_tanks_btn_buy_tank(); });
 }
 
 void UITanks::UpdateTankInfo() {
@@ -173,14 +194,14 @@ void UITanks::ShowTrialsLeft(std::optional<int> battles) {
 void UITanks::on_tanks_buy_tank_success(tcore::ICore*, int tankId) {
     if (!InScene(kScene)) return;
     UpdateTankInfo();
-    ShowMoney();
+    UpdateMoney();
     const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(tankId);
     if (role) ShowNotice("Congratulations for getting than" + role->name);
 }
 
 void UITanks::on_tanks_buy_skin_success(tcore::ICore*, int skinId) {
     if (!InScene(kScene)) return;
-    ShowMoney();
+    UpdateMoney();
     UpdateTankInfo();
     const oSkinConfig* skin = g_config->GetAllSkinInfo().GetSkinById(skinId);
     if (!skin) return;

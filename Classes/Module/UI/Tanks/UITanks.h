@@ -20,6 +20,11 @@ public:
 private:
     void on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
+    void InitTanks();
+    void on_tanks_btn_back();
+    void on_tanks_btn_add_diamond();
+    void on_tanks_btn_add_gold();
+    void on_tanks_btn_buy_tank();
     void on_tanks_btn_pre_tank();
     void on_tanks_btn_next_tank();
     void on_tanks_buy_tank_success(tcore::ICore* core, int tankId);

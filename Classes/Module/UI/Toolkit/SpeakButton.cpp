@@ -21,6 +21,14 @@ void SendVoice(eChatType channel, const std::string& url) {
     g_chat->SendChatInfo(session, request);
 }
 
+void on_speak_team_callback(bool ok, const std::string&, const std::string& url) {
+    if (ok) SendVoice(eTeam, url);
+}
+
+void on_speak_scene_callback(bool ok, const std::string&, const std::string& url) {
+    if (ok) SendVoice(eScene, url);
+}
+
 }  // namespace
 
 void SpeakButton::Load() {
@@ -48,10 +56,8 @@ void SpeakButton::StartTalking(eChatType channel) {
         ShowPopUpCentred(m_animation);
         m_animation->LoadAction("default", true, true);
     }
-    if (channel != eTeam && channel != eScene) return;
-    g_yayasdk->StartVoice([channel](bool ok, const std::string&, const std::string& url) {
-        if (ok) SendVoice(channel, url);
-    });
+    if (channel == eTeam) g_yayasdk->StartVoice(on_speak_team_callback);
+    if (channel == eScene) g_yayasdk->StartVoice(on_speak_scene_callback);
 }
 
 void SpeakButton::StopTalking() {

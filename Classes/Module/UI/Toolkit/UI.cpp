@@ -164,9 +164,8 @@ void UI::on_first_blood(tcore::ICore*, const oSERVER_DEATH_PUSH& push) {
 void UI::on_continue_kill_message(tcore::ICore*, const oSERVER_DEATH_PUSH& push) {
     const IObject* dead = FindTank(push.death_player());
     const IObject* killer = FindTank(push.shot_player());
-    if (!dead || !killer || !IsPlayerTank(dead) || !IsPlayerTank(killer) || !IsHost(killer) || push.count() <= 0)
-        return;
-    m_banners.ShowKills(killer, dead, push.count());
+    if (!dead || !killer || !IsPlayerTank(dead) || !IsPlayerTank(killer) || !IsHost(killer)) return;
+    if (push.count() > 0) m_banners.ShowKills(killer, dead, push.count());
     const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(killer->GetAttrInt(dc::player::use_tank_id));
     // The analytics know this event under the one number, whatever the count.
     if (TCHECK(role)) Track("continue_4_kill_with_tank_info", CurrentLayer()->GetSceneName() + ("; " + role->name));

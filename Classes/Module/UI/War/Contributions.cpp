@@ -24,6 +24,13 @@ void BlankRow(const engine::Node* row) {
     Find<engine::LoadingBar>(row, "img_contribute_bg")->setPercent(0);
 }
 
+void InitKpiLsv(engine::Node* list, engine::Node* ownList, const engine::Node* rowTemplate, int rows) {
+    if (ownList->children().empty()) AddRow(ownList, rowTemplate);
+    if (list->children().empty()) {
+        for (int row = 0; row < rows; ++row) AddRow(list, rowTemplate);
+    }
+}
+
 }  // namespace
 
 void ShowContributions(const engine::Node* panel, const oSERVER_KPI_PUSH& push) {
@@ -31,10 +38,7 @@ void ShowContributions(const engine::Node* panel, const oSERVER_KPI_PUSH& push) 
     engine::Node* list = Find(panel, "lsv_rank");
     engine::Node* ownList = Find(panel, "lsv_current_player_rank");
     const engine::Node* rowTemplate = Find(panel, "pnl_contribute");
-    if (ownList->children().empty()) AddRow(ownList, rowTemplate);
-    if (list->children().empty()) {
-        for (int row = 0; row < entries.size(); ++row) AddRow(list, rowTemplate);
-    }
+    InitKpiLsv(list, ownList, rowTemplate, entries.size());
 
     const long long top = entries.empty() ? 0 : entries[0].kpi();
     for (int index = 0; const auto& row : list->children()) {

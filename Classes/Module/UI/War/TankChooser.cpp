@@ -119,7 +119,7 @@ void TankChooser::UpdateTankinfo() {
             UpdateTankBtn(tankId);
         });
         m_rows[id] = row;
-        list->addChild(row, LockIfDamaged(row, id) ? kDamagedZ : held ? kHeldZ : kForSaleZ);
+        list->addChild(row, LockDamageTankBtn(row, id) ? kDamagedZ : held ? kHeldZ : kForSaleZ);
     }
     UpdateTankBtn(m_chosenTank);
 }

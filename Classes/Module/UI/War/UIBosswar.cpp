@@ -77,7 +77,7 @@ void UIBosswar::OnEnter(tcore::ISceneLayer*, IObject* host) {
         for (const long long id : tanks->CopyColumn(dc::kKeyColumn)) on_player_created(g_core, FindTank(id));
     }
     if (host) {
-        ShowLives(Root(), boss);
+        InitLifeRemainLsv();
         ShowHeadIcon(Find(Root(), "pnl_life_remain/pnl_head_icon"), g_gamedata->GetAccountInfo().headimgurl,
                      host->GetAttrInt(dc::player::use_tank_id));
     }
@@ -115,11 +115,15 @@ int UIBosswar::ShowBossHp(float hp) const {
     SetText(g_pnl_boss_info, "txt_hp", tools::Format("%d/%d", tools::ToInt(hp), m_bossMaxHp));
     const int percent =
         m_bossMaxHp > 0 ? std::clamp(tools::ToInt(hp / static_cast<float>(m_bossMaxHp) * 100), 0, 100) : 0;
+    g_boss_hp->stopAllActions();
+    set_boss_hp(percent);
+    return percent;
+}
+
+void UIBosswar::set_boss_hp(int percent) {
     const float from = std::trunc(g_boss_hp->percent());
     const auto to = static_cast<float>(percent);
-    g_boss_hp->stopAllActions();
     g_boss_hp->runAction(engine::action::progressFromTo(std::abs(from - to) / kBarPercentPerSecond, from, to));
-    return percent;
 }
 
 void UIBosswar::OnPlayerHpChanged(tcore::ICore*, IObject*, const dc::layout&, const float&, const float& now, bool) {
@@ -141,7 +145,7 @@ void UIBosswar::on_create_monster_after_push(tcore::ICore*, IObject* tank) {
 }
 
 void UIBosswar::on_player_self_dead(tcore::ICore*, IObject* killer) {
-    if (ShowLives(Root(), boss) > 0) g_ui->refresh_reborn_pnl(CurrentLayer(), killer);
+    if (UpdateLifeRemainLsv() > 0) g_ui->refresh_reborn_pnl(CurrentLayer(), killer);
     g_camera->SetFollow(m_bossId);
 }
 

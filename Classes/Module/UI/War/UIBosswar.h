@@ -35,6 +35,7 @@ private:
     void InitBossInfo(IObject* monster);
     /// Returns the percentage shown.
     int ShowBossHp(float hp) const;
+    static void set_boss_hp(int percent);
     void PlayHpVoice(int percent);
 
     long long m_bossId = 0;

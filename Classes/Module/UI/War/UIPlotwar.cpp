@@ -59,7 +59,7 @@ void UIPlotwar::OnEnter(tcore::ISceneLayer*, IObject* host) {
     if (host) {
         ShowHeadIcon(Find(Root(), "pnl_life_remain/pnl_head_icon"), host->GetAttrString(dc::player::img_url),
                      host->GetAttrInt(dc::player::use_tank_id));
-        ShowLives(Root(), plot);
+        InitLifeRemainLsv();
     }
     StartBattle(host);
     Listen(EVENT_PLAYER_RELIVE, HANDLER(UIPlotwar::on_player_relive));
@@ -111,7 +111,7 @@ void UIPlotwar::on_player_dead(tcore::ICore*, long long id) {
 }
 
 void UIPlotwar::on_player_self_dead(tcore::ICore*, IObject* killer) {
-    if (Host() && ShowLives(Root(), plot) > 0) g_ui->refresh_reborn_pnl(CurrentLayer(), killer);
+    if (Host() && UpdateLifeRemainLsv() > 0) g_ui->refresh_reborn_pnl(CurrentLayer(), killer);
 }
 
 void UIPlotwar::OnSERVER_LEAVE_PLOT_AWS(tcore::ICore* core, ISession*, const oSERVER_LEAVE_PLOT_AWS&) {

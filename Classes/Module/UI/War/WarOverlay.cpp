@@ -17,11 +17,39 @@ namespace {
 /// More lives than this, left or lost, would not fit the screen.
 constexpr int kMostLivesShown = 20;
 
+/// The display names of the handlers registered here, under each overlay's own class; one row a match type.
+struct HandlerNames {
+    const char* sceneInit;
+    const char* sceneEnter;
+    const char* sceneExit;
+    const char* eliteDead;
+    const char* selfDead;
+    const char* battleOver;
+    const char* relive;
+};
+
+constexpr std::array<HandlerNames, kBattleScenes.size()> kHandlerNames = {{
+    {"UIChaosWar::on_scene_init", "UIChaosWar::on_scene_enter", "UIChaosWar::on_scene_exit",
+     "UIChaosWar::on_elite_dead", "UIChaosWar::on_player_self_dead", "UIChaosWar::on_battle_over",
+     "UIChaosWar::on_player_relive"},
+    {"UITeamwar::on_scene_init", "UITeamwar::on_scene_enter", "UITeamwar::on_scene_exit", "UITeamwar::on_elite_dead",
+     "UITeamwar::on_player_self_dead", "UITeamwar::on_battle_over", "UITeamwar::on_player_relive"},
+    {"UIExpeditionwar::on_scene_init", "UIExpeditionwar::on_scene_enter", "UIExpeditionwar::on_scene_exit",
+     "UIExpeditionwar::on_elite_dead", "UIExpeditionwar::on_player_self_dead", "UIExpeditionwar::on_battle_over",
+     "UIExpeditionwar::on_player_relive"},
+    {"UIBosswar::on_scene_init", "UIBosswar::on_scene_enter", "UIBosswar::on_scene_exit", "UIBosswar::on_elite_dead",
+     "UIBosswar::on_player_self_dead", "UIBosswar::on_battle_over", "UIBosswar::on_player_relive"},
+    {"UIPlotwar::on_scene_init", "UIPlotwar::on_scene_enter", "UIPlotwar::on_scene_exit", "UIPlotwar::on_elite_dead",
+     "UIPlotwar::on_player_self_dead", "UIPlotwar::on_battle_over", "UIPlotwar::on_player_relive"},
+}};
+
 }  // namespace
 
 void WarOverlay::RegisterOverlayScene() {
-    RegisterScene(kBattleScenes[m_type], HANDLER(WarOverlay::on_scene_init), HANDLER(WarOverlay::on_scene_enter),
-                  HANDLER(WarOverlay::on_scene_exit));
+    const HandlerNames& names = kHandlerNames[m_type];
+    RegisterScene(kBattleScenes[m_type], tcore::BindHandler<&WarOverlay::on_scene_init>(this, names.sceneInit),
+                  tcore::BindHandler<&WarOverlay::on_scene_enter>(this, names.sceneEnter),
+                  tcore::BindHandler<&WarOverlay::on_scene_exit>(this, names.sceneExit));
 }
 
 void WarOverlay::on_scene_init(tcore::ICore*, tcore::ISceneLayer* layer) {
@@ -100,10 +128,11 @@ void WarOverlay::AttachVersusPieces(tcore::ISceneLayer* layer) {
 }
 
 void WarOverlay::ListenToVersusEvents() {
-    Listen(EVENT_ELITE_DEAD, HANDLER(WarOverlay::on_elite_dead));
-    Listen(EVENT_PLAYER_SELF_DEAD, HANDLER(WarOverlay::on_player_self_dead));
-    Listen(EVENT_BATTLE_OVER, HANDLER(WarOverlay::on_battle_over));
-    Listen(EVENT_PLAYER_RELIVE, HANDLER(WarOverlay::on_player_relive));
+    const HandlerNames& names = kHandlerNames[m_type];
+    Listen(EVENT_ELITE_DEAD, tcore::BindHandler<&WarOverlay::on_elite_dead>(this, names.eliteDead));
+    Listen(EVENT_PLAYER_SELF_DEAD, tcore::BindHandler<&WarOverlay::on_player_self_dead>(this, names.selfDead));
+    Listen(EVENT_BATTLE_OVER, tcore::BindHandler<&WarOverlay::on_battle_over>(this, names.battleOver));
+    Listen(EVENT_PLAYER_RELIVE, tcore::BindHandler<&WarOverlay::on_player_relive>(this, names.relive));
 }
 
 void WarOverlay::on_elite_dead(tcore::ICore* core, const oSERVER_MONSTER_DEATH_PUSH& push) {

@@ -10,6 +10,10 @@ enum eMatchType : int;
 
 namespace game {
 
+/// Fills "pnl_life_remain" with the lives that the host has left in this mode and those he has lost. Returns how many
+/// are left.
+int ShowLives(const engine::Node* root, eMatchType type);
+
 /// What the overlays of the five battle scenes do alike. Each attaches its pieces of the toolkit when its scene is
 /// built, makes the controls and listens to the battle when it is entered, and reports the war left at the exit.
 class WarOverlay {
@@ -47,6 +51,10 @@ protected:
     void on_battle_over(tcore::ICore* core);
     void on_player_relive(tcore::ICore* core);
 
+    /// The lives list at the entry, and after each death of the host, when it also says how many are left.
+    void InitLifeRemainLsv() const { ShowLives(Root(), m_type); }
+    int UpdateLifeRemainLsv() const { return ShowLives(Root(), m_type); }
+
 private:
     void on_scene_init(tcore::ICore* core, tcore::ISceneLayer* layer);
     void on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer);
@@ -63,9 +71,5 @@ private:
 
 /// The host's connections to the battle are counted, so that a reconnect is not reported as another entry.
 bool IsFirstEntry(const IObject* host);
-
-/// Fills "pnl_life_remain" with the lives that the host has left in this mode and those he has lost. Returns how many
-/// are left.
-int ShowLives(const engine::Node* root, eMatchType type);
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "Module/Interface/Config/BattleTables.h"
 #include "Module/Interface/IComponent.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/Interface/IResource.h"
 #include "Proto/Game.pb.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Skeleton.h"
 #include "tests/Classes/support/GameTest.h"
 
 namespace test {
@@ -167,6 +169,29 @@ TEST_F(ControlsTest, AButtonShowsEnergyAndCooldown) {
     Frame();
     EXPECT_EQ(dials.front()->percent(), 100);
     EXPECT_EQ(dials.back()->percent(), 0);
+}
+
+TEST_F(ControlsTest, AnAnimatedIconTurnsGreyLikeAPicture) {
+    oSkillConfig animated = m_skill;
+    animated.skill_id = 8;
+    animated.icon = 1101;
+    const engine::Ref<IJoyButton> button = g_component->CreateJoyButton({eShape_Circle, &animated});
+    ASSERT_TRUE(button);
+    m_scene->addChild(button);
+    const engine::Skeleton* icon = nullptr;
+    for (const auto& child : button->children()) {
+        if (!dynamic_cast<const ISpine*>(child.get())) continue;
+        for (const auto& part : child->children()) {
+            if (const auto* skeleton = dynamic_cast<const engine::Skeleton*>(part.get())) icon = skeleton;
+        }
+    }
+    ASSERT_TRUE(icon);
+    g_gamedata->SetEnergy(30);
+    Frame();
+    EXPECT_TRUE(icon->isGrey());
+    g_gamedata->SetEnergy(40);
+    Frame();
+    EXPECT_FALSE(icon->isGrey());
 }
 
 TEST_F(ControlsTest, TheFactoryKeepsOneStickAndTheNewestButtonOfEachSkill) {

@@ -108,7 +108,7 @@ TEST_F(TankTest, EffectsGoAwayAndTheAimedMarkerIsShared) {
     EXPECT_THAT(EffectsOn(ViewOf(kOther)), IsEmpty());
 }
 
-TEST_F(TankTest, OnlyLivingTanksLayWheelPrintsAndOnlyAtHighPerformance) {
+TEST_F(TankTest, EveryTankLaysWheelPrintsButOnlyAtHighPerformance) {
     const auto printsAt = [](Vec2 spot) {
         return std::ranges::count_if(game::CurrentMap()->children(), [spot](const auto& child) {
             return child->localZ() == game::kWheelPrintZ && child->position() == spot;
@@ -118,7 +118,7 @@ TEST_F(TankTest, OnlyLivingTanksLayWheelPrintsAndOnlyAtHighPerformance) {
     PushDeath(kThird, kOther);
     Run(2000);
     EXPECT_NEAR(static_cast<double>(printsAt({1400, 1000})), 5, 1);
-    EXPECT_EQ(printsAt({1800, 1000}), 0);
+    EXPECT_NEAR(static_cast<double>(printsAt({1800, 1000})), 5, 1) << "hidden, but laying its prints all the same";
     g_config->SetHighProformance(false);
     Run(800);
     EXPECT_EQ(printsAt({1400, 1000}), 0);

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(WidgetsTest, AProgressBarWrapsAroundToALowerValueAndCarriesItsRider) {
-    const auto bar = g_component->CreateProgress("ui/war/energy.png", "7", "spine/ui/loading", 12);
+    const auto bar = g_component->CreateProgress("ui/war/energy.png", "7", "unused", "spine/ui/loading", 12);
     ASSERT_TRUE(bar);
     m_scene->addChild(bar);
     int ends = 0;

@@ -74,7 +74,9 @@ TEST_F(DCCenterTest, CallsThoseForAnyAttributeFirstAndSkipsOnlyEqualIntegers) {
     m_tank->RegAttrModifyCall(dc::player::x, Noting("x1"));
     m_tank->RegAttrModifyAnyCall(Noting("any"));
     m_tank->RegAttrModifyCall(dc::player::x, Noting("x2"));
-    m_tank->TRegAttrModifyCall(dc::player::emergency_defense, HANDLER(DCCenterTest::OnDefense));
+    for (int i = 0; i < 2; ++i) {
+        m_tank->TRegAttrModifyCall(dc::player::emergency_defense, HANDLER(DCCenterTest::OnDefense));
+    }
 
     m_tank->SetAttrFloat(dc::player::x, 0);
     EXPECT_THAT(TakeCalls(), ElementsAre("any", "x1", "x2"));

@@ -80,16 +80,17 @@ TEST_F(KindLayoutsTest, AFaultTakesOutTheKindAndItsChildrenOnly) {
     }
 }
 
-TEST_F(KindLayoutsTest, TablesFollowTheParentsAndSkipATakenName) {
+TEST_F(KindLayoutsTest, TablesFollowTheParentsAndSkipATakenOrMissingName) {
     const game::KindLayouts layouts = LoadWith("team", R"(<kind parent="battle">
         <table name="battle_props"/>
+        <table><column name="a" type="s64"/></table>
         <table name="two_keys">
             <column name="a" type="s64" key="True"/>
             <column name="b" type="s64" key="true"/>
             <column name="c" type="s64" key="true"/>
         </table>
     </kind>)");
-    EXPECT_THAT(m_checks.Take(), ElementsAre("table already exists", "wtf"));
+    EXPECT_THAT(m_checks.Take(), ElementsAre("table already exists", "wtf", "wtf"));
     const game::KindLayouts::Tables& tables = *layouts.FindTables("team");
     ASSERT_EQ(tables.size(), layouts.FindTables("battle")->size() + 1);
     EXPECT_EQ(tables.front(), layouts.FindTables("battle")->front());

@@ -84,7 +84,8 @@ TEST_F(BattleStartTest, OnlyTheBattleConnectionStartsABattle) {
 }
 
 TEST_F(BattleStartTest, NonsenseInASnapshotIsHarmless) {
-    oSERVER_GAME_INFO info = Info({kHostSetup, {.id = 2}, {.id = kBattleId}});
+    oSERVER_GAME_INFO info = Info({kHostSetup, {.id = 2}, {.id = kBattleId}, {.id = 4}});
+    Set(*info.mutable_player(3), dc::player::battleid, kBattleId + 1);
     oObject& odd = *info.mutable_player(1);
     Set(odd, dc::player::x, std::numeric_limits<float>::quiet_NaN());
     Set(odd, dc::player::speed_base, std::numeric_limits<float>::max());
@@ -98,6 +99,9 @@ TEST_F(BattleStartTest, NonsenseInASnapshotIsHarmless) {
     EXPECT_THAT(m_checks.Take(), Not(IsEmpty()));
     EXPECT_EQ(PositionOf(2).x, 0);
     EXPECT_STREQ(g_game->GetBattle()->GetName(), dc::battle::kKind);
+    EXPECT_TRUE(game::FindTank(4));
+    EXPECT_THAT(game::BattleTable(dc::battle::kPlayerTable)->CopyColumn(dc::kKeyColumn), Not(Contains(4)))
+        << "listed only in the battle that its \"battleid\" names";
 
     PushMove(2, eState::move, {std::numeric_limits<float>::infinity(), 1e30f}, INT_MAX);
     Run(100);

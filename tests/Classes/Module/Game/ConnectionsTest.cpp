@@ -23,6 +23,27 @@ protected:
     static std::vector<oCFPID_TICK_SYNC_REQ> TakeSyncs(test::FakeGameServer& server) {
         return server.TakeAll<oCFPID_TICK_SYNC_REQ>(CFPID_TICK_SYNC_REQ);
     }
+    /// The connection goes, and cannot be made again.
+    void LoseForGood(test::FakeGameServer& server) {
+        server.StopListening();
+        Watch({EVENT_SESSION_CONNECT_FAILED});
+        server.Disconnect();
+
+        // Three tries a tenth of a second apart, then pauses of 0.2, 0.4, 0.8 s and so on, up to 5 s.
+        Run(1000);
+        ASSERT_TRUE(game::CurrentLayer()->IsLoading());
+        EXPECT_THAT(TakeEvents(), SizeIs(testing::AllOf(testing::Ge(5U), testing::Le(7U))));
+        Run(28'000);
+        EXPECT_THAT(TakeEvents(), SizeIs(testing::AllOf(testing::Ge(6U), testing::Le(8U))));
+        EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+        Run(1500);
+        EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+        ASSERT_TRUE(Shows("Abnormal network, please check it"));
+        Tap("btn_yes");
+        Run(10'000);
+        EXPECT_THAT(TakeEvents(), SizeIs(2));
+    }
+
     void SetUp() override {
         BattleTest::SetUp();
         g_gamedata->SetHostIP(m_login.kHost);
@@ -149,6 +170,17 @@ TEST_F(ConnectionsTest, ALostGateIsRetriedEvery100Ms) {
     Run(350);
     EXPECT_THAT(TakeEvents(), SizeIs(4));
     EXPECT_TRUE(Shows("Network has disconnected, connect again"));
+}
+
+TEST_F(ConnectionsTest, AGateThatKeepsFailingIsRetriedLessOftenAndWaitedForHalfAMinute) {
+    m_gate.Open(eSession_Gate);
+    LoseForGood(m_gate);
+}
+
+TEST_F(ConnectionsTest, ABattleThatKeepsFailingIsRetriedLessOftenAndWaitedForHalfAMinute) {
+    m_server.Open(eSession_Battle);
+    g_game->SetBattleID(kBattleId);
+    LoseForGood(m_server);
 }
 
 TEST_F(ConnectionsTest, AGateThatThePlayerClosedStaysClosed) {

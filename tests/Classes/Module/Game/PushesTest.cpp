@@ -13,7 +13,9 @@ namespace {
 using engine::Vec2;
 using testing::ElementsAre;
 using testing::FloatEq;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class PushesTest : public test::BattleTest {
@@ -166,8 +168,11 @@ TEST_F(PushesTest, AnExpeditionReliveLeavesOneViewAndOneSetOfCallbacks) {
     push.set_id(kHostId);
     *push.mutable_player() =
         Snapshot({.id = kHostId, .position = {900, 1400}, .group = kHostGroup, .tankId = 201, .angle = 90});
+    testing::internal::CaptureStdout();
     m_server.Send(SERVER_EXPEDITION_RELIVE_PUSH, push);
 
+    // The host's machine is kept, not begun a second time.
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("already init fsm")));
     EXPECT_THAT(TakeEvents(), ElementsAre(EVENT_EXPEDITION_RELIEVE));
     EXPECT_THAT(OnMap<ITank>(), ElementsAre(ViewOf(kHostId)));
     EXPECT_EQ(g_fsm->CurrentState(kHostId), kStateStop);

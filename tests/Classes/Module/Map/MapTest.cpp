@@ -1,6 +1,7 @@
 #include "Module/Common/MapEffects.h"
 #include "Module/Interface/IMap.h"
 #include "Module/Map/AStar.h"
+#include "Module/Map/Map.h"
 #include "engine/scene/Sprite.h"
 #include "tests/Classes/support/BattleTest.h"
 
@@ -27,6 +28,26 @@ protected:
 
     engine::Ref<engine::TileMap> m_map;
 };
+
+using MapListTest = test::CoreTest;
+
+TEST_F(MapListTest, AListWithoutMapsIsReadAndABrokenOneIsNot) {
+    const test::TempDir folder;
+    const std::string assets = folder.Path().string() + "/";
+    for (const auto& [xml, read] : {std::pair{"<maps/>", true}, {"<maps><map id=", false}, {"", false}}) {
+        folder.Write("config/map.xml", xml);
+        game::Map list;
+        EXPECT_EQ(list.LoadConfig(assets), read) << xml;
+        EXPECT_FALSE(list.RandomMap());
+    }
+    EXPECT_THAT(m_checks.Take(), testing::SizeIs(2));
+
+    folder.Write("config/map.xml", R"(<maps><map id="3" map_id="7"/><map id="3" map_id="8"/><map id="2"/></maps>)");
+    game::Map list;
+    EXPECT_TRUE(list.LoadConfig(assets));
+    EXPECT_EQ(list.QueryMap(3)->GetID(), 7);
+    EXPECT_EQ(list.RandomMap(), list.QueryMap(2));
+}
 
 TEST_F(MapTest, ConvertsBetweenCellsAndMapUnits) {
     EXPECT_EQ(X(2), 240);

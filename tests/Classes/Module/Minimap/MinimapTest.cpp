@@ -53,6 +53,15 @@ TEST_F(MinimapTest, EachKindHasItsDot) {
     for (const auto& kind : kinds) EXPECT_THAT(Dots(kind.dot), ElementsAre(Pair(x += 100, 700))) << kind.dot;
 }
 
+TEST_F(MinimapTest, APushedMonsterHasTheDotOfItsTypeAlone) {
+    Start({kHostSetup});
+    PushMonster({.id = 2, .position = {200, 700}, .group = kHostGroup, .type = ePlayerType::player});
+    PushMonster({.id = 3, .position = {300, 700}, .group = kHostGroup, .type = ePlayerType::tower});
+    EXPECT_THAT(Dots("teammate"), IsEmpty());
+    EXPECT_THAT(Dots("guard"), ElementsAre(Pair(200, 700)));
+    EXPECT_THAT(Dots("teammate_t"), ElementsAre(Pair(300, 700)));
+}
+
 TEST_F(MinimapTest, ADotFollowsItsTankWhileItLives) {
     Start({kHostSetup, {.id = 2, .hp = 0}});
     EXPECT_THAT(Dots("enemy"), IsEmpty());

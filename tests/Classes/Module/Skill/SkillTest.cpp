@@ -24,6 +24,8 @@ constexpr int kVolley = 1011;     // aimed in a direction; locks for 250 ms
 constexpr int kAirstrike = 1013;  // aimed at a point within 700
 constexpr int kBlink = 2011;      // carries the caster
 constexpr int kSnare = 4011;      // needs a target, and shows on it
+/// More than any view of these skills stays.
+constexpr int kLongestEffectMs = 1000;
 
 class SkillTest : public BattleTest {
 protected:
@@ -195,7 +197,7 @@ TEST_F(SkillTest, AnothersCastShowsItsViewsForTheirTimeAndMayCarryIt) {
     EXPECT_THAT(EffectsOn(ViewOf(kHostId)), IsEmpty());
 }
 
-TEST_F(SkillTest, EffectsAndGunLocksEndWithTheBattleRatherThanWithTheirTime) {
+TEST_F(SkillTest, EffectsAndGunLocksLastTheirTimeEvenPastTheBattle) {
     StartWithEnemyAt({1900, 1900});
     m_server.Send(SERVER_CAST_SKILL_AWS, Answer(kHostId, kVolley));
     oSERVER_CAST_SKILL_AWS blink = Answer(kEnemy, kBlink);
@@ -215,6 +217,8 @@ TEST_F(SkillTest, EffectsAndGunLocksEndWithTheBattleRatherThanWithTheirTime) {
     ASSERT_THAT(SkillTimers(), testing::Contains(26));
 
     m_server.Send(SERVER_GAME_END_PUSH, oSERVER_GAME_END_PUSH());
+    EXPECT_THAT(SkillTimers(), testing::Contains(26));
+    Run(kLongestEffectMs);
     EXPECT_THAT(SkillTimers(), IsEmpty());
     for (const auto& effect : effects) EXPECT_FALSE(effect->parent());
 }

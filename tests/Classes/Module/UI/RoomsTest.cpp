@@ -3,6 +3,7 @@
 #include "Module/UI/Common/Scenes.h"
 #include "Proto/Game.pb.h"
 #include "Proto/ProtocolID.pb.h"
+#include "Public/Tools.h"
 #include "engine/input/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "tests/Classes/support/GameTest.h"
 
 namespace {
+
+using testing::SizeIs;
 
 constexpr long long kOwnId = 7;
 constexpr long long kMateId = 8;
@@ -57,6 +60,44 @@ protected:
         for (const long long id : {kOwnId, kMateId}) *push.add_member_list() = Member(id);
         m_gate.Send(SERVER_MATCH_LEADER_READY_PUSH, push);
         Frame();
+    }
+
+    /// The lobby's answer for a player whose team is in its match room already.
+    /// The mate's status is the player's own.
+    void Rejoin(long long leader, eMemberStatus ownStatus) {
+        oSERVER_CREATE_TEAM_AWS answer;
+        answer.set_code(ERROR_IN_TEAM);
+        answer.set_tick(g_gamedata->GetServerTick() + 50'000);
+        answer.set_team_leader(leader);
+        *answer.add_member_list() = Member(kOwnId);
+        answer.mutable_member_list(0)->set_status(ownStatus);
+        *answer.add_member_list() = Member(kMateId);
+        answer.mutable_member_list(1)->set_status(ownStatus);
+        m_gate.Send(SERVER_CREATE_TEAM_AWS, answer);
+        ASSERT_TRUE(RunUntil([] { return game::InScene("match"); }));
+        Frame();
+    }
+
+    static bool Waits() { return game::CurrentLayer()->IsLoading(); }
+
+    /// As the leader of a team whose mate is ready.
+    void AskForTheMatch() {
+        EnterMatchRoom(kOwnId);
+        oSERVER_MATCH_READY_PUSH isReady;
+        *isReady.mutable_info() = Member(kMateId);
+        isReady.mutable_info()->set_status(member_ready);
+        m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+        Tap("btn_match");
+    }
+
+    /// The wait that has just begun ends half a minute later, with the text.
+    void ExpectTheWaitToEndWith(const char* text) {
+        Run(29'000);
+        EXPECT_TRUE(Waits());
+        Run(1500);
+        EXPECT_FALSE(Waits());
+        ASSERT_TRUE(Shows(text));
+        Tap("btn_yes");
     }
 
     void Say(int code, const std::string& words) {
@@ -152,6 +193,103 @@ TEST_F(Rooms, TheLeaderWaitsForHisTeamAndAMatchErrorFreesTheRoom) {
     m_gate.Send(SERVER_MATCH_GAME_AWS, oSERVER_MATCH_GAME_AWS());
     EXPECT_TRUE(Shows("Match error"));
     EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
+TEST_F(Rooms, TheLeaderAsksForOneMatchAtATime) {
+    const auto pressMatch = [this] {
+        oSERVER_MATCH_READY_PUSH isReady;
+        *isReady.mutable_info() = Member(kMateId);
+        isReady.mutable_info()->set_status(member_ready);
+        m_gate.Send(SERVER_MATCH_READY_PUSH, isReady);
+        game::CurrentLayer()->LoadedAll();  // as an answer that ends the room's wait would
+        Tap("btn_match");
+        Run(100);
+        return m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ).size();
+    };
+    EnterMatchRoom(kOwnId);
+    EXPECT_EQ(pressMatch(), 1U);
+    EXPECT_EQ(pressMatch(), 0U);
+    EnterMatchRoom(kOwnId);
+    EXPECT_EQ(pressMatch(), 0U);
+
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_status(match);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    EXPECT_EQ(pressMatch(), 0U);
+    answer.set_status(fail);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    Tap("btn_yes");
+    EXPECT_EQ(pressMatch(), 1U);
+}
+
+TEST_F(Rooms, ARejoinedRoomWaitsOnlyWhenThePlayerIsReadyAndNotForEver) {
+    struct Case {
+        long long leader;
+        eMemberStatus status;
+    };
+    for (const Case& rejoined :
+         {Case{kOwnId, not_ready}, Case{kMateId, not_ready}, Case{kOwnId, member_ready}, Case{kMateId, member_ready}}) {
+        SCOPED_TRACE(tools::Format("leader %lld, status %d", rejoined.leader, rejoined.status));
+        EnterScene("login");
+        Rejoin(rejoined.leader, rejoined.status);
+        if (rejoined.status == not_ready) {
+            EXPECT_FALSE(Waits());
+            Tap("btn_back");
+            EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+            continue;
+        }
+        // The answer that nobody sends is waited for half a minute; then the room can be used.
+        EXPECT_TRUE(Waits());
+        ExpectTheWaitToEndWith("Match error");
+        Tap("btn_match");
+        if (rejoined.leader == kOwnId) {
+            EXPECT_THAT(m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ), SizeIs(1));
+        } else {
+            EXPECT_THAT(m_gate.TakeAll<oCLIENT_MATCH_CANCEL_REQ>(CLIENT_MATCH_CANCEL_REQ), SizeIs(1));
+        }
+    }
+}
+
+TEST_F(Rooms, EachAnswerAboutTheMatchRenewsItsWaitAndAMatchThatNeverComesEndsIt) {
+    AskForTheMatch();
+    ASSERT_TRUE(Waits());
+
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_code(ERROR_NO_ERROR);
+    for (const eMatchStatus status : {match, scene}) {
+        Run(20'000);
+        answer.set_status(status);
+        m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+        Frame();
+        EXPECT_TRUE(Waits());
+    }
+    ExpectTheWaitToEndWith("Match error");
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+}
+
+TEST_F(Rooms, ABattleThatCannotBeReachedIsWaitedForHalfAMinute) {
+    AskForTheMatch();
+    oSERVER_MATCH_GAME_AWS answer;
+    answer.set_code(ERROR_NO_ERROR);
+    answer.set_status(success);
+    answer.set_match_id(3);
+    answer.set_ip("127.0.0.1");
+    answer.set_port(1);
+    m_gate.Send(SERVER_MATCH_GAME_AWS, answer);
+    ExpectTheWaitToEndWith("Abnormal network, please check it");
+    EXPECT_FALSE(Shows("Match error"));
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+}
+
+TEST_F(Rooms, AGateThatNeverAnswersIsWaitedForHalfAMinute) {
+    EnterTeamRoom(kOwnId);
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+    ExpectTheWaitToEndWith("Abnormal network, please check it");
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
 }
 
 TEST_F(Rooms, WhatComesAfterTheRoomsHaveGoneLeavesTheNextSceneFree) {

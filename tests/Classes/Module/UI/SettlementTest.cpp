@@ -142,6 +142,30 @@ TEST_F(Settlement, AStoryResultCountsAfterOneThatSaidNeitherWonNorLost) {
     EXPECT_TRUE(Reaches("plot"));
 }
 
+// With the overlay hidden and the connection closed, a settlement of a kind the game does not know would leave the
+// player on a battle that has ended and that no button leads out of.
+TEST_F(Settlement, ASettlementOfAnUnknownKindLeadsToTheLobby) {
+    Fight(single);
+    m_server.Send(SERVER_GAME_SETTLEMENT, Message(static_cast<eMatchType>(9), ERROR_NO_ERROR, Result({})));
+    Press("btn_continue_to_enddata");
+    EXPECT_TRUE(Reaches("main"));
+}
+
+TEST_F(Settlement, ALostExpeditionKeepsItsEndingBehindTheRewards) {
+    Fight(expedition);
+    m_server.Send(SERVER_GAME_SETTLEMENT, Message(expedition, ERROR_NO_ERROR,
+                                                  tools::Format(R"({"code": 0, "value":
+        {"win": "0", "player": [{"account": "%lld", "tank": [], "reward": [{"type": "1", "amount": "5", "param": "0",
+         "param_res": "0", "is_full": "0", "convert_gold": "0"}]}]}})",
+                                                                kHostId)));
+    Press("btn_continue_to_enddata");
+    ASSERT_TRUE(RunUntil([&] { return FindShown("pnl_endreward"); }));
+    EXPECT_TRUE(FindShown("pnl_ending"));
+    EXPECT_FALSE(FindShown("btn_continue_to_enddata"));
+    Press("btn_continue");
+    EXPECT_TRUE(Reaches("expedition"));
+}
+
 TEST_F(Settlement, OnlyABossThatLostMoreThanAFifthOfItsLifePays) {
     for (const int percent : {80, 79}) {
         Fight(boss);

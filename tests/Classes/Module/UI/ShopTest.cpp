@@ -1,6 +1,8 @@
+#include "Module/Common/Receipts.h"
 #include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IStoreManager.h"
+#include "Module/Interface/IUILogin.h"
 #include "Module/Interface/IUIStore.h"
 #include "Module/UI/Common/Scenes.h"
 #include "Module/UI/Common/Widgets.h"
@@ -163,14 +165,40 @@ TEST_F(Shop, AReceiptIsKeptUntilTheServerHasJudgedIt) {
         {"<html>Gateway</html>", true}, {R"({"code": "0"})", true}, {R"({"code": 3})", true},
         {R"({"code": 43})", false},     {R"({"code": 0})", false},
     };
+    const game::receipts::Receipt paid{7, "paid"}, other{7, "another"};
     Visit("store");
     for (const auto& [reply, kept] : cases) {
-        engine::settings().setText(game::kReceiptSetting, "paid");
+        game::receipts::Keep(paid);
+        game::receipts::Keep(other);
         m_web->AnswerRaw(kRedeem, reply);
         g_uistore->IAPSuccessResponse("paid");
         Settle();
-        EXPECT_EQ(engine::settings().text(game::kReceiptSetting), kept ? "paid" : "") << reply;
+        const std::vector<game::receipts::Receipt> left = kept ? std::vector{paid, other} : std::vector{other};
+        EXPECT_EQ(game::receipts::Waiting(), left) << reply;
+        game::receipts::Drop(other);
     }
+}
+
+TEST_F(Shop, AReceiptGoesOutOnceAtATimeAndOnlyForItsOwnAccount) {
+    game::receipts::Keep({7, "mine"});
+    game::receipts::Keep({8, "another's"});
+    Visit("store");
+    m_web->Fail(kRedeem);
+    for (const char* receipt : {"mine", "another's", "mine"}) g_uistore->IAPSuccessResponse(receipt);
+    Settle();
+    EXPECT_THAT(m_web->Posts(kRedeem), ElementsAre(testing::HasSubstr("receipt=mine")));
+    g_uistore->IAPSuccessResponse("mine");
+    Settle();
+    EXPECT_THAT(m_web->Posts(kRedeem), testing::SizeIs(2)) << "once its transfer failed it goes again";
+}
+
+TEST_F(Shop, TheSingleReceiptOfAnEarlierVersionWaitsAsTheLastAccountsOwn) {
+    engine::settings().setText(game::kAccountSetting, "7");
+    engine::settings().setText(game::kReceiptSetting, "paid before");
+    EXPECT_THAT(game::receipts::Waiting(), ElementsAre(game::receipts::Receipt{7, "paid before"}));
+    EXPECT_EQ(engine::settings().text(game::kReceiptSetting), "");
+    game::receipts::Keep({7, "paid before"});
+    EXPECT_THAT(game::receipts::Waiting(), testing::SizeIs(1));
 }
 
 TEST_F(Shop, AHeldButtonCountsOnAndChipsArriveAsOrdered) {
@@ -213,6 +241,21 @@ TEST_F(Shop, OnlyARunningDiscountChangesAPrice) {
     }
     EXPECT_THAT(prices, ElementsAre("2100", "1500", "280", "360"));
     EXPECT_EQ(Words("txt_discount"), "Discount 7 for a limited time");
+}
+
+// The tanks stand in lower rows than the packs, whose rows would otherwise overlap after that page.
+TEST_F(Shop, PacksStandInRowsOfTheirOwnHeight) {
+    std::string packs;
+    for (int id = 1; id <= 6; ++id) {
+        packs += tools::Format(R"(%s{"id": "%d", "name": "Pack", "url": "", "price": "0.99", "diamond": "60",
+                                  "first_add": "6", "type": "1", "is_first": 0})",
+                               packs.empty() ? "" : ",", id);
+    }
+    m_web->Answer("/tank/shop/get_recharge", "[" + packs + "]");
+    Visit("store", {"btn_tank", "btn_recharge"});
+    const auto& lines = FindShown("lsv_shop")->children();
+    ASSERT_GT(lines.size(), 1u);
+    for (const engine::Node* line : lines) EXPECT_GE(line->size().height, line->children().at(0)->size().height);
 }
 
 TEST_F(Shop, TheExactPriceIsEnoughAndLessOffersMore) {

@@ -76,9 +76,16 @@ public final class MainActivity {
         Thread billing = new Thread(() -> paySuccessed("paid"));
         billing.start();
         billing.join();
-        require(setting("receipent").isEmpty(), "that the receipt waits for the main thread");
+        require(!waitingReceipts().contains("paid"), "that the receipt waits for the main thread");
         GameRenderer.loop();
-        require(setting("receipent").equals("paid"), "the stored receipt");
+        require(waitingReceipts().contains("\\\"receipt\\\":\\\"paid\\\""), "the stored receipt");
+    }
+
+    // The list of waiting receipts, a JSON text kept as one setting, as it stands in the settings file.
+    private static String waitingReceipts() throws Exception {
+        var match = Pattern.compile("\"receipts\"\\s*:\\s*\"((?:[^\"\\\\]|\\\\.)*)\"")
+                        .matcher(Files.readString(data.resolve("settings.json")));
+        return match.find() ? match.group(1) : "";
     }
 
     private static String setting(String key) throws Exception {

@@ -122,4 +122,14 @@ TEST_F(Activities, OnlyNewOnesAreFetchedAndClosedOnesGo) {
     EXPECT_THAT(m_web->Posts(kList), ElementsAre(EndsWith("id=12")));
 }
 
+// An activity that closes can no longer be opened to clear its dot.
+TEST_F(Activities, AClosedActivityTakesItsDotWithIt) {
+    Offer({{"One", 0, 5}}, 1);
+    EnterLobby();
+    EXPECT_TRUE(FindShown("img_activity_tip_dot"));
+    m_web->Answer(kDots, R"({"open_activity_id": [], "red_point": []})");
+    EnterLobby();
+    EXPECT_FALSE(FindShown("img_activity_tip_dot"));
+}
+
 }  // namespace

@@ -117,18 +117,15 @@ TEST_F(FriendScreens, RequestsAreAskedOneAtATime) {
     EXPECT_TRUE(Shows("Friend 6Deliver"));
 }
 
-TEST_F(FriendScreens, APlayerWhoAsksAgainIsAskedAboutOnce) {
-    PushRequests({4, 4, 5});
-    PushRequests({5, 4});
-    for (const char* asked : {"Friend 4Deliver", "Friend 5Deliver"}) {
+TEST_F(FriendScreens, EveryRequestThatTheServerNamesIsAskedAbout) {
+    PushRequests({4, 5});
+    PushRequests({4});
+    for (const char* asked : {"Friend 4Deliver", "Friend 5Deliver", "Friend 4Deliver"}) {
         EXPECT_TRUE(Shows(asked));
         Press("btn_no");
     }
     EXPECT_FALSE(Shows("Deliver to you a request for friends"));
-    EXPECT_THAT(m_gate.TakeAll<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ), SizeIs(2));
-
-    PushRequests({4});
-    EXPECT_TRUE(Shows("Friend 4Deliver")) << "a new request after the answer is asked again";
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ), SizeIs(3));
 }
 
 TEST_F(FriendScreens, RefusedFriendshipsAreExplained) {
@@ -172,6 +169,22 @@ TEST_F(FriendScreens, ASearchIsRepeatedUntilItIsAnswered) {
     EXPECT_THAT(Column("txt_player_name"), SizeIs(3));
 }
 
+TEST_F(FriendScreens, ASearchThatKeepsFailingLetsThePlayerLeaveWhileItGoesOn) {
+    m_web->Fail(kSearch, 8);
+    Press("pnl_search_input");
+    engine::input().typeText("42");
+    // The overlay comes back with the first two repeats only.
+    Press("btn_search");
+    EXPECT_THAT(m_web->Posts(kSearch), SizeIs(testing::Lt(6)));
+    g_gamedata->GetAccountInfo().last_tank_id = 101;
+    g_gamedata->GetSelectedTankInfo() = {.tank_id = 101, .skin_id = 11};
+    Press("btn_back");
+    EXPECT_TRUE(game::InScene("main"));
+    // The search reads the screen's field, so that it ends with the screen.
+    Run(10'000);
+    EXPECT_THAT(m_web->Posts(kSearch), SizeIs(testing::Lt(9)));
+}
+
 TEST_F(FriendScreens, ADetailWithoutItsBlocksStillShowsThePlayerAskedFor) {
     m_web->Fail(kDetail);
     m_web->Answer(kDetail, "{}");
@@ -203,18 +216,23 @@ TEST_F(FriendScreens, ABoughtHeadBoardIsPaidForAndPutOn) {
     g_uifriend->init_head_board(game::CurrentLayer());
     Frame();
     const engine::Node* cheaper = nullptr;
+    std::vector<const engine::Node*> cells;
     for (const engine::Node* line : FindShown("lsv_outer")->children()) {
         for (const engine::Node* cell : line->children()) {
+            cells.push_back(cell);
             const auto* price = game::Find<engine::Text>(cell, "btn_buy_board/txt_tank_price");
             if (price->text() == "60") cheaper = price;
         }
     }
     ASSERT_TRUE(cheaper);
+    ASSERT_GE(cells.size(), 2u);
     TapAt(cheaper->toWorld({}));
     Settle();
     EXPECT_TRUE(Shows("Purchased successfully"));
     EXPECT_EQ(g_gamedata->GetAccountInfo().head_board, 3);
     EXPECT_EQ(game::Find<engine::Text>(game::CurrentRoot(), "pnl_money/txt_diamond")->text(), "40");
+    const engine::Node* free = cells[1];  // not owned, but free for all
+    EXPECT_TRUE(game::Find(free, "btn_use")->isVisible() && !game::Find(free, "btn_buy_board")->isVisible());
 
     Press("btn_yes");
     Press("btn_buy_board");

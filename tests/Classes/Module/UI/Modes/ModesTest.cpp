@@ -213,6 +213,7 @@ TEST_F(StoryScreen, ABrokenRewardLeavesItsPlaceEmpty) {
     Edit(g_config->GetAllChapterConfigInfo(), 11).reward = "1,0,500;2,0;4,9999,1;2,0,5";
     Edit(g_config->GetAllPlotConfig(), 102).reward_first1 = "1,0";
     Edit(g_config->GetAllPlotConfig(), 102).reward_first2 = "3,9999,1";
+    Edit(g_config->GetAllPlotConfig(), 102).reward_first3 = "8,0,15";  // a kind that no reward has
     EnterWith({1});
     EXPECT_EQ(Texts("lsv_reward_list", "img_tip_bg/txt_tip").front(), "500 coin、5 Diamond");
 
@@ -221,7 +222,7 @@ TEST_F(StoryScreen, ABrokenRewardLeavesItsPlaceEmpty) {
     Tap("btn_close");
     TapInRow("lsv_plot_list", 1, "btn_start");
     EXPECT_FALSE(Shows("x200"));
-    EXPECT_EQ(TextAt("pnl_reward_star3/txt_reward_count"), "x10");
+    EXPECT_FALSE(Shows("x10")) << "the level before pays that";
 }
 
 class ExpeditionScreen : public ModeScreens {

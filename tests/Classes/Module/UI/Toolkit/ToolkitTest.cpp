@@ -91,6 +91,7 @@ TEST_F(ToolkitTest, AGuardsKillIsListedOnlyAsFirstBloodAndOthersGetNoBanner) {
 TEST_F(ToolkitTest, BannersShowOneAfterAnother) {
     Start(Chaos());
     PushKill(kHostId, 1, true);
+    PushKill(kHostId, 0);  // no banner, but still reported
     for (const int count : {1, 2, 3, 4, 5, 40}) PushKill(kHostId, count);
     PushGuard(Guard(9, elite, 4));
     PushGuardDeath(9, kHostId);
@@ -109,7 +110,7 @@ TEST_F(ToolkitTest, BannersShowOneAfterAnother) {
     EXPECT_FALSE(FindShown("img_word"));
     EXPECT_THAT(
         TakeReports("continue_"),
-        testing::AllOf(testing::SizeIs(6), testing::Each("continue_4_kill_with_tank_info 90100 chaoswar; Ironside")));
+        testing::AllOf(testing::SizeIs(7), testing::Each("continue_4_kill_with_tank_info 90100 chaoswar; Ironside")));
 }
 
 TEST_F(ToolkitTest, ABannerCutOffDoesNotHoldUpTheNextBattles) {

@@ -1,0 +1,402 @@
+// Each purchase and each reward is asked for once and granted once, however the player presses and however late the
+// server answers.
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+#include "Module/Interface/IGameData.h"
+#include "Module/UI/Common/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "server/Server.h"
+#include "server/accounts/Accounts.h"
+#include "server/web/WebFaults.h"
+#include "tests/drive/GameRun.h"
+#include "tests/drive/Lobby.h"
+#include "tests/drive/Sight.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using drive::Driver;
+using drive::FindInSight;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using Fault = server::WebFaults::Fault;
+
+/// A button that spends or takes something, how to reach it from a quiet lobby, and the request that it sends.
+struct Press {
+    const char* what;
+    std::function<void(Driver&)> reach;
+    const char* button;
+    const char* path;  ///< below "/tank/"
+    /// What closes its panel afterwards, if anything does.
+    const char* close = nullptr;
+};
+
+void Tap(Driver& player, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) player.Tap(button);
+}
+
+const Press kLobbyRewards[] = {
+    {"sign in today", [](Driver& player) { Tap(player, {"btn_sign"}); }, "btn_sign_today", "sign/player_sign",
+     "btn_close_sign"},
+    {"a task's reward", [](Driver& player) { Tap(player, {"btn_task"}); }, "btn_task_reward", "task/complete_task",
+     "btn_task_close"},
+    {"a mail's attachment",
+     [](Driver& player) {
+         Tap(player, {"btn_mail", "btn_check"});
+     },
+     "btn_receive", "mail/readmail", "btn_mail_list_close"},
+    {"a gift code",
+     [](Driver& player) {
+         player.Tap("btn_cdkey");
+         player.Type("txt_input_cdkey", "TANKBATTLEWELCOMEGIFT001");
+     },
+     "btn_exchange_cdkey", "exchange/use_cdkey", "btn_close_cdkey"},
+};
+
+void EnterStore(Driver& player) {
+    player.Tap("btn_store");
+    player.Scene("store");
+}
+
+const Press kPurchases[] = {
+    {"a tank",
+     [](Driver& player) {
+         EnterStore(player);
+         player.Tap("btn_buyshop");
+         player.See("Whether to spend");
+     },
+     "btn_yes", "picktank/buyTank"},
+    {"chips",
+     [](Driver& player) {
+         EnterStore(player);
+         Tap(player, {"btn_chip", "btn_buyshop"});
+     },
+     "btn_buycomfirm", "chip/buyChip"},
+    {"gold for diamonds",
+     [](Driver& player) {
+         EnterStore(player);
+         player.Tap("btn_add_gold");
+     },
+     "btn_convertone", "exchange/convert"},
+    {"a diamond pack",
+     [](Driver& player) {
+         EnterStore(player);
+         player.Tap("btn_recharge");
+         player.Scene("store");
+     },
+     "btn_buyshop", "pay_server/create_order"},
+};
+
+/// Holds back every answer of the web API while it is shut, and notes the path of each request, below "/tank/".
+class WebGate {
+public:
+    /// As `server::Options::holdRequest`, on the web server's threads.
+    void Hear(std::string path) {
+        constexpr std::string_view kApi = "/tank/";
+        if (!path.starts_with(kApi)) return;
+        std::unique_lock lock(m_mutex);
+        m_heard.push_back(path.substr(kApi.size()));
+        ++m_held;
+        m_opened.wait_for(lock, kLongestHold, [this] { return m_open; });
+        --m_held;
+    }
+    /// As `drive::RunOptions::heldWork`: each answer keeps the game's request and the engine's transfer pending.
+    int HeldWork() {
+        const std::lock_guard lock(m_mutex);
+        return 2 * m_held;
+    }
+    void Shut() {
+        const std::lock_guard lock(m_mutex);
+        m_open = false;
+    }
+    void Open() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+    std::vector<std::string> HeardSince(std::size_t count) {
+        const std::lock_guard lock(m_mutex);
+        return {m_heard.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_heard.size())), m_heard.end()};
+    }
+    std::size_t Count() {
+        const std::lock_guard lock(m_mutex);
+        return m_heard.size();
+    }
+
+private:
+    static constexpr auto kLongestHold = std::chrono::seconds(30);
+
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    std::vector<std::string> m_heard;
+    int m_held = 0;
+    bool m_open = true;
+};
+
+/// Into the lobby, with every panel closed that a press may have opened.
+void QuietLobby(Driver& player) {
+    constexpr int kMostPanels = 10;
+    for (int round = 0; round < kMostPanels; ++round) {
+        drive::ReturnToLobby(player, 20s);
+        const auto closes = [&player](const drive::Sighting& sighting) {
+            const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
+            if (!button || !button->isEnabled() || sighting.faded) return false;
+            const std::string& name = button->name();
+            return (name.find("close") != std::string::npos || name.ends_with("_back")) &&
+                   player.Try(sighting.path.substr(sighting.path.find_first_not_of('/')));
+        };
+        if (std::ranges::none_of(drive::LookAround(), closes)) return;
+    }
+}
+
+/// A panel or screen whose buttons are all pressed, and how to reach it from a quiet lobby.
+struct Place {
+    const char* name;
+    std::function<void(Driver&)> reach;
+};
+
+void Reach(Driver& player, std::initializer_list<const char*> buttons, const char* scene = "main") {
+    for (const char* button : buttons) {
+        player.Tap(button);
+        player.Scene(scene);
+    }
+}
+
+const Place kLobbyPlaces[] = {
+    {"the lobby", [](Driver&) {}},
+    {"the sign-in calendar", [](Driver& player) { Reach(player, {"btn_sign"}); }},
+    {"the rookie reward", [](Driver& player) { Reach(player, {"btn_gift"}); }},
+    {"the tasks", [](Driver& player) { Reach(player, {"btn_task"}); }},
+    {"a mail",
+     [](Driver& player) {
+         Reach(player, {"btn_mail", "btn_check"});
+     }},
+    {"the share panel", [](Driver& player) { Reach(player, {"btn_share"}); }},
+    {"the gift code",
+     [](Driver& player) {
+         Reach(player, {"btn_cdkey"});
+         player.Type("txt_input_cdkey", "TANKBATTLECHIPSUPPLY0002");
+     }},
+    {"the activities", [](Driver& player) { Reach(player, {"btn_activity"}); }},
+    {"the head boards",
+     [](Driver& player) {
+         Reach(player, {"btn_account", "pnl_head_icon_detail"});
+     }},
+};
+
+const Place kShopPlaces[] = {
+    {"the shop's tanks", [](Driver& player) { Reach(player, {"btn_store"}, "store"); }},
+    {"the shop's skins",
+     [](Driver& player) {
+         Reach(player, {"btn_store", "btn_skin"}, "store");
+     }},
+    {"the shop's chips",
+     [](Driver& player) {
+         Reach(player, {"btn_store", "btn_chip", "btn_buyshop"}, "store");
+     }},
+    {"the top-up",
+     [](Driver& player) {
+         Reach(player, {"btn_store", "btn_recharge"}, "store");
+     }},
+    {"the gold exchange",
+     [](Driver& player) {
+         Reach(player, {"btn_store", "btn_add_gold"}, "store");
+     }},
+    {"the garage", [](Driver& player) { Reach(player, {"btn_tanks"}, "tanks"); }},
+    {"the chips", [](Driver& player) { Reach(player, {"btn_chips"}, "chip"); }},
+    {"the chip combination",
+     [](Driver& player) {
+         Reach(player, {"btn_chips", "btn_chip_combine"}, "chip");
+     }},
+    {"the garage's next tank",
+     [](Driver& player) {
+         Reach(player, {"btn_tanks", "btn_next_tank"}, "tanks");
+     }},
+    {"the story's chests", [](Driver& player) { Reach(player, {"btn_plot"}, "plot"); }},
+};
+
+class SpendOnce : public testing::Test {
+protected:
+    void TearDown() override {
+        if (m_run) {
+            EXPECT_THAT(m_run->FailedChecks(), IsEmpty());
+        }
+    }
+
+    Driver& Start(bool gated = false) {
+        drive::RunOptions options;
+        options.server.preset = server::Preset::Veteran;
+        if (gated) {
+            options.server.holdRequest = [this](const std::string& path) { m_gate.Hear(path); };
+            options.heldWork = [this] { return m_gate.HeldWork(); };
+        }
+        return m_run.emplace(options).Player();
+    }
+
+    server::WebFaults& Faults() { return m_run->Server().Faults(); }
+
+    std::map<std::string, int> Changes() {
+        return m_run->Server().GetAccounts().Find(g_gamedata->GetAccountInfo().account).value().changes;
+    }
+
+    /// Presses with the answer held back, presses again where the button was, and has the answer come after
+    /// `meanwhile`. Only the first press may reach the server, and the wait that it began lasts until its own answer.
+    void PressTwice(const Press& press, const std::function<void()>& meanwhile = {}) {
+        SCOPED_TRACE(press.what);
+        Driver& player = m_run->Player();
+        press.reach(player);
+        const int before = Faults().Requests(press.path);
+        Faults().Arrange(press.path, Fault::Held);
+        const engine::Node* button = FindInSight(press.button);
+        ASSERT_TRUE(button);
+        const engine::Vec2 centre = button->toWorld({button->size().width / 2, button->size().height / 2});
+        player.Tap(press.button);
+        player.Until("the request", [&] { return Faults().Requests(press.path) > before; });
+        if (meanwhile) meanwhile();
+        player.Wait(300ms);
+        EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+        player.Down(centre);
+        player.Up(centre);
+        player.Wait(300ms);
+        EXPECT_EQ(Faults().Requests(press.path), before + 1);
+
+        Faults().LetGo(press.path);
+        player.Until("the answer", [] { return !game::CurrentLayer()->IsLoading(); });
+        drive::ReturnToLobby(player, 20s);
+        if (press.close) player.Tap(press.close);
+    }
+
+    /// Presses every button of the place in turn, each twice with the answers held back. A press that asks first is
+    /// confirmed. Of the requests that a press sends, those that change the account
+    /// are what it spends or takes: they must go once and change it once. Returns their paths.
+    std::set<std::string> PressEveryButton(const Place& place) {
+        SCOPED_TRACE(place.name);
+        Driver& player = m_run->Player();
+        std::set<std::string> tried;
+        std::set<std::string> spending;
+        for (;;) {
+            QuietLobby(player);
+            place.reach(player);
+            const std::optional<drive::Sighting> button = NextButton(tried);
+            if (!button) {
+                std::printf("%s: %zu buttons pressed, %zu of them spend or take\n", place.name, tried.size(),
+                            spending.size());
+                return spending;
+            }
+            tried.insert(button->path);
+            SCOPED_TRACE(button->path);
+
+            const std::map<std::string, int> before = Changes();
+            const std::size_t heard = m_gate.Count();
+            m_gate.Shut();
+            engine::Vec2 centre = button->area.centre();
+            if (!player.Try(button->path)) {
+                m_gate.Open();
+                continue;  // it lies under something
+            }
+            player.Wait(300ms);
+            if (m_gate.Count() == heard && FindInSight("pnl_box/btn_no")) {
+                centre = FindInSight("pnl_box/btn_yes")->toWorld(FindInSight("pnl_box/btn_yes")->size().centre());
+                player.Tap("pnl_box/btn_yes");
+                player.Wait(300ms);
+            }
+            const std::vector<std::string> sent = m_gate.HeardSince(heard);
+            if (!sent.empty()) {
+                player.Down(centre);
+                player.Up(centre);
+                player.Wait(300ms);
+                EXPECT_EQ(m_gate.HeardSince(heard), sent);
+            }
+            m_gate.Open();
+            player.Until("the answers", [] { return !game::CurrentLayer()->IsLoading(); });
+            player.Wait(300ms);
+
+            const std::map<std::string, int> after = Changes();
+            for (const std::string& path : std::set(sent.begin(), sent.end())) {
+                const int changed = server::CountOf(after, path) - server::CountOf(before, path);
+                if (changed == 0) continue;
+                spending.insert(path);
+                EXPECT_EQ(std::ranges::count(sent, path), 1) << path;
+                EXPECT_EQ(changed, 1) << path;
+            }
+        }
+    }
+
+    /// Whether a touch there reaches the node or one of its children, rather than what lies over them.
+    static bool Reaches(const engine::Node& node, engine::Vec2 location) {
+        return engine::input().reaches(node, location) ||
+               std::ranges::any_of(node.children(),
+                                   [location](const auto& child) { return Reaches(*child, location); });
+    }
+
+    /// The first button in sight that can be pressed and has not been.
+    static std::optional<drive::Sighting> NextButton(const std::set<std::string>& tried) {
+        for (drive::Sighting& sighting : drive::LookAround()) {
+            const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
+            if (!button || !button->isEnabled() || !button->isTouchEnabled() || sighting.faded) continue;
+            if (!Reaches(*button, sighting.area.centre())) continue;
+            if (!button->name().starts_with("btn_")) continue;
+            sighting.path.erase(0, sighting.path.find_first_not_of('/'));
+            if (!tried.contains(sighting.path)) return sighting;
+        }
+        return std::nullopt;
+    }
+
+    WebGate m_gate;
+    std::optional<drive::GameRun> m_run;
+};
+
+TEST_F(SpendOnce, LateRepliesToTheLoginUncoverNothingThatThePlayerPressed) {
+    // What the login asks for besides the six replies that open the lobby.
+    const std::vector<const char*> late = {"friend/get_friend", "rank/init_rank", "sign/get_rookie_sign",
+                                           "battle/get_expedition_info"};
+    Driver& player = Start();
+    for (const char* path : late) Faults().Arrange(path, Fault::Held);
+    drive::LogIn(player);
+
+    auto comingLate = late.begin();
+    for (const Press& press : kLobbyRewards) {
+        PressTwice(press, [&] {
+            if (comingLate != late.end()) Faults().LetGo(*comingLate++);
+        });
+    }
+    Faults().Behave();
+    drive::ReturnToLobby(player, 20s);
+    const std::map<std::string, int> changes = Changes();
+    for (const Press& press : kLobbyRewards) EXPECT_EQ(changes.at(press.path), 1) << press.what;
+}
+
+TEST_F(SpendOnce, APurchaseIsMadeOnceHoweverOftenItsButtonIsPressed) {
+    drive::LogIn(Start());
+    for (const Press& press : kPurchases) PressTwice(press);
+    const std::map<std::string, int> changes = Changes();
+    for (const Press& press : kPurchases) EXPECT_EQ(changes.at(press.path), 1) << press.what;
+    EXPECT_EQ(changes.at("pay_server/order_reward"), 1);
+}
+
+TEST_F(SpendOnce, EveryButtonOfTheLobbyThatGrantsSomethingGrantsItOnce) {
+    drive::LogIn(Start(true));
+    std::set<std::string> spending;
+    for (const Place& place : kLobbyPlaces) spending.merge(PressEveryButton(place));
+    EXPECT_THAT(spending,
+                IsSupersetOf({"sign/player_sign", "task/complete_task", "mail/readmail", "exchange/use_cdkey"}));
+}
+
+TEST_F(SpendOnce, EveryButtonOfTheShopGarageAndChipsThatSpendsSpendsOnce) {
+    drive::LogIn(Start(true));
+    std::set<std::string> spending;
+    for (const Place& place : kShopPlaces) spending.merge(PressEveryButton(place));
+    EXPECT_THAT(spending, IsSupersetOf({"picktank/buyTank", "picktank/buySkin", "chip/buyChip", "exchange/convert",
+                                        "pay_server/create_order", "chip/combinechip"}));
+}
+
+}  // namespace
