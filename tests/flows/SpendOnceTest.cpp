@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <set>
 
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
 #include "server/api/WebApi.h"
@@ -103,8 +106,51 @@ const std::set<std::string> kWithoutButton = {
     "sign/activity_share",      // reports a share that the platform made
     "task/get_plot_reward",     // a chest of the story opens for stars won there, and the veteran has won none
 };
+/// Layouts with buttons that the crawl does not press, since none of them sends a web request that spends or grants.
+const std::set<std::string> kLayoutsOutsideTheCrawl = {
+    // The battles and their results speak only to the game servers.
+    "bossover",
+    "bosswar",
+    "chaoswar",
+    "expedition_reborn",
+    "expeditionwar",
+    "plotwar",
+    "reborn",
+    "teamwar",
+    "enddata",
+    "enddata_teamwar",
+    "endrank",
+    "endreward",
+    "levelup",
+    // Before the lobby.
+    "chooseserver",
+    "login",
+    // The dialogs answer a press, and the crawl confirms what they ask.
+    "alertbox",
+    "confirmbox",
+    // Shown once after the login, and closed before each place: its one button opens the shop's top-up.
+    "first_charge",
+};
 /// The failures in a row after which a request is repeated without its waiting overlay.
 constexpr int kFailuresBeforeAnUncoveredRepeat = 3;
+
+/// The names of the buttons of each layout of the game, by the layout's name.
+std::map<std::string, std::set<std::string>> ButtonsOfLayouts() {
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::files().fullPath(g_core->GetCSBRoot() + "main.csb")).parent_path();
+    std::map<std::string, std::set<std::string>> buttons;
+    const std::function<void(const engine::Node&, std::set<std::string>&)> collect = [&](const engine::Node& node,
+                                                                                         std::set<std::string>& names) {
+        if (dynamic_cast<const engine::Button*>(&node)) names.insert(node.name());
+        for (const auto& child : node.children()) collect(*child, names);
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".csb") continue;
+        const engine::Ref<engine::Node> layout = engine::loadLayout(entry.path().string());
+        if (layout) collect(*layout, buttons[entry.path().stem().string()]);
+    }
+    return buttons;
+}
 
 std::set<std::string> SpendingPaths() {
     std::set<std::string> spending;
@@ -259,6 +305,7 @@ protected:
             const std::optional<drive::Sighting> button = NextButton(tried);
             if (!button) return spent;
             tried.insert(button->path);
+            m_pressed.insert(button->node->name());
             SCOPED_TRACE(button->path);
 
             const std::map<std::string, int> before = Changes();
@@ -340,6 +387,8 @@ protected:
     }
 
     std::optional<drive::GameRun> m_run;
+    /// The names of the buttons that the crawl pressed.
+    std::set<std::string> m_pressed;
 };
 
 TEST_F(SpendOnce, LateRepliesToTheLoginUncoverNothingThatThePlayerPressed) {
@@ -378,6 +427,13 @@ TEST_F(SpendOnce, EveryButtonThatSpendsOrGrantsDoesSoOnce) {
     std::set<std::string> expected;
     std::ranges::set_difference(SpendingPaths(), kWithoutButton, std::inserter(expected, expected.end()));
     EXPECT_THAT(spent, IsSupersetOf(expected));
+
+    // Every layout with buttons is a place of the crawl, so that a new one cannot be missed.
+    for (const auto& [layout, buttons] : ButtonsOfLayouts()) {
+        if (buttons.empty() || kLayoutsOutsideTheCrawl.contains(layout)) continue;
+        EXPECT_TRUE(std::ranges::any_of(buttons, [this](const std::string& name) { return m_pressed.contains(name); }))
+            << "no place of the crawl shows the buttons of " << layout;
+    }
 }
 
 }  // namespace
