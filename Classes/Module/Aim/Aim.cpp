@@ -105,9 +105,9 @@ void Aim::TakeAim(IObject* host, const IObject* enemy) {
     g_connection->Send(eSession_Battle, CLINET_CHANGE_TARGET_REQ, request);
 }
 
-void Aim::OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long) {
-    const IObject* host = g_dccenter->FindObject(context.Value());
-    if (!IsHost(host)) return core->KillTimer(this, id, context);
+void Aim::OnTimer(tcore::ICore*, int id, const tcore::IContext& context, long long) {
+    const IObject* host = id == kRangeTimer ? g_dccenter->FindObject(context.Value()) : nullptr;
+    if (!IsHost(host)) return;
     const IObject* enemy = TargetOf(host);
     if (!enemy || IsDead(host)) return;
     const oTankConfig* tank = TankConfigOf(host);

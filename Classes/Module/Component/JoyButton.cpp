@@ -24,12 +24,15 @@ constexpr float kPushAngle = 255;
 /// Built with the game and never drawn from: every button is made on its own.
 tlib::TPool<JoyButton, 1, 64> g_joy_button_pool;
 
-/// An icon is a picture, an animation or particles, or a node that holds them, each of which can be drawn in grey.
+/// An icon is a picture, an animation or particles, each of which can be drawn in grey. Only the icon turns grey, not
+/// what is hung on it; an animation is drawn by the skeleton that it holds.
 void SetGrey(engine::Node& icon, bool grey) {
     if (auto* picture = dynamic_cast<engine::Sprite*>(&icon)) picture->setGrey(grey);
     if (auto* animation = dynamic_cast<engine::Skeleton*>(&icon)) animation->setGrey(grey);
     if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&icon)) particles->setGrey(grey);
-    for (const auto& child : icon.children()) SetGrey(*child, grey);
+    if (dynamic_cast<ISpine*>(&icon)) {
+        for (const auto& part : icon.children()) SetGrey(*part, grey);
+    }
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ void JoyButton::updateState() {
     m_energyRing->setPercent(static_cast<float>(full ? kFull : tools::Percent(stored, config.energy_cost)));
     if (full != m_energyFull) ShowEnergyFull(full);
 
-    const long long elapsed = std::max(engine::wallClockMs() - m_lastCastTick, 0LL);
+    const long long elapsed = engine::wallClockMs() - m_lastCastTick;
     const long long cooled = elapsed < config.cd ? elapsed * kFull / config.cd : kFull;
     m_cover->setPercent(static_cast<float>(kFull - cooled));
 }

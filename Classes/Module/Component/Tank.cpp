@@ -84,7 +84,6 @@ void Tank::Wear(Model model) {
     m_model = std::move(model);
     m_wheelPrints.clear();  // the prints of another tank may look otherwise
     m_modelHolder->addChild(m_model.animation, kModelZ);
-    m_board.FitRing(*m_model.config);
     LoadAnimation(eTankAnimation::Move);
 }
 

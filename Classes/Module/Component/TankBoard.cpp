@@ -13,18 +13,15 @@ namespace {
 struct SidePictures {
     const char* hp;
     const char* levelBoard;
-    const char* ring;
 };
 
 /// By `Side`.
 constexpr std::array<SidePictures, 3> kSides{{
-    {"ui/war/img_hp_me.png", "ui/war/img_level_board_me.png", "ui/war/ring_me.png"},
-    {"ui/war/img_hp_teamate.png", "ui/war/img_level_board_teammate.png", "ui/war/ring_teammate.png"},
-    {"ui/war/img_hp_enemy.png", "ui/war/img_level_board_enemy.png", "ui/war/ring_enemy.png"},
+    {"ui/war/img_hp_me.png", "ui/war/img_level_board_me.png"},
+    {"ui/war/img_hp_teamate.png", "ui/war/img_level_board_teammate.png"},
+    {"ui/war/img_hp_enemy.png", "ui/war/img_level_board_enemy.png"},
 }};
 
-/// The radius of the body that the rings are drawn for.
-constexpr float kRingBodyRadius = 48;
 constexpr float kBarPercentPerSecond = 100;
 
 const SidePictures* PicturesOf(int side) {
@@ -52,13 +49,7 @@ bool TankBoard::Build(const engine::Node& layout, const oTankConfig& config) {
     m_level = panel->find<engine::Text>("txt_level");
     m_name = panel->find<engine::Text>("txt_name");
     m_levelHolder = panel->child("node_level");
-    m_ringHolder = layout.child("node_ring");
-    FitRing(config);
     return TCHECK(m_hp && m_energy && m_level && m_name && m_levelHolder);
-}
-
-void TankBoard::FitRing(const oTankConfig& config) {
-    if (m_ringHolder) m_ringHolder->setScale(tools::Finite(config.radius) / kRingBodyRadius);
 }
 
 void TankBoard::SetLevelPanel(int side) {
@@ -68,12 +59,7 @@ void TankBoard::SetLevelPanel(int side) {
 }
 
 void TankBoard::SetHpBorad(int side) {
-    const SidePictures* pictures = PicturesOf(side);
-    if (!pictures) return;
-    m_hp->setPicture(pictures->hp);
-    if (!m_ringHolder) return;
-    m_ringHolder->removeAllChildren();
-    m_ringHolder->addChild(engine::Sprite::load(pictures->ring));
+    if (const SidePictures* pictures = PicturesOf(side)) m_hp->setPicture(pictures->hp);
 }
 
 void TankBoard::RunTo(engine::ProgressTimer& bar, int percent) {

@@ -9,14 +9,11 @@ struct oTankConfig;
 
 namespace game {
 
-/// What the layout of a tank's view shows around the tank: name, level, the two bars, and the ring on the ground in
-/// the colour of its side.
+/// What the layout of a tank's view shows over the tank: name, level and the two bars, in the colours of its side.
 class TankBoard {
 public:
     /// False when the layout lacks a node or a picture is missing.
     bool Build(const engine::Node& layout, const oTankConfig& config);
-    /// Sizes the ring for the tank's body.
-    void FitRing(const oTankConfig& config);
 
     void SetHP(int percent) { RunTo(*m_hp, percent); }
     void SetEnergy(int percent) { RunTo(*m_energy, percent); }
@@ -33,7 +30,6 @@ private:
     engine::Ref<engine::Text> m_level;
     engine::Ref<engine::Text> m_name;
     engine::Ref<engine::Node> m_levelHolder;
-    engine::Ref<engine::Node> m_ringHolder;
 };
 
 }  // namespace game

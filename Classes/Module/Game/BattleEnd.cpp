@@ -24,10 +24,18 @@ void RecoverBullets() {
     for (const long long id : IdsIn(dc::battle::kBulletTable)) g_bullet->RecoverBullet(id);
 }
 
-void ReleasePlayers() {
+bool HostIsAlive() {
+    const int state = g_fsm->CurrentState(HostId());
+    return state != kStateDeath && state != kNoState;
+}
+
+/// At the end of a battle `ended` is that battle, and its host, when alive, is reported at his row.
+void ReleasePlayers(const IObject* ended = nullptr) {
     for (const long long id : IdsIn(dc::battle::kPlayerTable)) {
         IObject* tank = FindTank(id);
-        if (TCHECK(tank)) ReleasePlayer(tank);
+        if (!TCHECK(tank)) continue;
+        if (ended && id == HostId() && HostIsAlive()) TrackFor(ended->GetID(), "bosswar_alive_playernum");
+        ReleasePlayer(tank);
     }
 }
 
@@ -43,11 +51,6 @@ void DestroyContents() {
 void ReleaseControls() {
     g_component->ClearJoyButton();
     g_component->ClearJoyStick();
-}
-
-bool HostIsAlive() {
-    const int state = g_fsm->CurrentState(HostId());
-    return state != kStateDeath && state != kNoState;
 }
 
 }  // namespace
@@ -73,8 +76,9 @@ void Game::on_settlement_over(tcore::ICore*) {
 void Game::on_leave_war(tcore::ICore*) {
     EndBattle();
     RecoverBattle();
-    // A battle left before its settlement, as a story level that is quit, has nothing more to say, and no settlement
-    // would ever close its connection. A scene that makes way for the next battle leaves that battle's connection open.
+    // A battle left before its settlement, as a story level that is quit, would go on delivering on its connection,
+    // and a later battle's connection would take the place of one still open. A scene that makes way for the next
+    // battle leaves that battle's connection open.
     if (!m_battleIsLoading) CloseBattleConnection();
 }
 
@@ -92,8 +96,7 @@ void Game::EndBattle() {
 
     m_battleIsEnded = true;
     RecoverBullets();
-    if (HostIsAlive()) TrackFor(battle->GetID(), "bosswar_alive_playernum");
-    ReleasePlayers();
+    ReleasePlayers(battle);
     ReleaseControls();
     g_core->PushEvent(EVENT_WAR_END, battle);
 }

@@ -49,9 +49,9 @@ void PreLoadSkill(int id) {
     PreLoadSound(config->sound);
 }
 
-/// `done` spares a second tank of the same kind the work, and ends a chain of stages that leads back to itself.
-void PreLoadTankRes(int id, std::set<int>& done) {
-    if (id == kNoTank || !done.insert(id).second) return;
+/// `chain` holds the stages met so far, and ends a chain that leads back to itself.
+void PreLoadTankRes(int id, std::set<int>& chain) {
+    if (id == kNoTank || !chain.insert(id).second) return;
     const oTankConfig* tank = g_config->GetAllTankInfo().GetTank(id);
     if (!TCHECK(tank)) return;
     PreLoadPicture(tank->resource);
@@ -59,17 +59,17 @@ void PreLoadTankRes(int id, std::set<int>& done) {
     if (const oRoleConfig* role = g_config->GetAllRoleInfo().GetRole(id)) {
         for (const int skillId : {role->skill1, role->skill2, role->skill3}) PreLoadSkill(skillId);
     }
-    PreLoadTankRes(tank->next_id, done);
+    PreLoadTankRes(tank->next_id, chain);
 }
 
 }  // namespace
 
 void PreLoadBattle(const oSERVER_GAME_INFO& info) {
-    std::set<int> done;
     for (const oObject& snapshot : info.player()) {
         for (const oAttribute& attribute : snapshot.attrs()) {
             if (attribute.index() != dc::player::use_tank_id.index) continue;
-            PreLoadTankRes(static_cast<int>(attribute.value().value_int64()), done);
+            std::set<int> chain;
+            PreLoadTankRes(static_cast<int>(attribute.value().value_int64()), chain);
         }
     }
 }

@@ -43,6 +43,9 @@ void Explode(const IObject* tank) {
         view->LoadAnimation(eTankAnimation::Death);
         view->setVisible(false);
     }
+}
+
+void PlayDeathSound(const IObject* tank) {
     if (const oTankConfig* config = TankConfigOf(tank)) {
         const engine::Vec2 position = PositionOf(tank);
         PlayEffectAt("audio/" + config->dead_sound, {std::trunc(position.x), std::trunc(position.y)});
@@ -52,7 +55,8 @@ void Explode(const IObject* tank) {
 void ApplyDeath(const oSERVER_DEATH_PUSH& push) {
     const long long id = push.death_player();
     LeaveField(id);
-    if (IObject* victim = FindTank(id)) {
+    IObject* victim = FindTank(id);
+    if (victim) {
         Explode(victim);
         CountOne(victim, dc::player::death_num);
     }
@@ -63,6 +67,7 @@ void ApplyDeath(const oSERVER_DEATH_PUSH& push) {
         g_core->PlayEffect("audio/self_destroyed.mp3");
         g_core->PushEvent(EVENT_PLAYER_SELF_DEAD, FindTank(push.shot_player()));
     }
+    if (victim) PlayDeathSound(victim);
     g_core->PushEvent(EVENT_PLAYER_DEAD, id);
 }
 
@@ -165,6 +170,7 @@ void Game::OnSERVER_MONSTER_DEATH_PUSH(tcore::ICore* core, ISession*, const oSER
         if (type == ePlayerType::tower) core->PushEvent(EVENT_TOWER_DEAD, push);
         Explode(victim);
         RemoveView(victim);
+        PlayDeathSound(victim);
     }
     core->PushEvent(EVENT_PLAYER_DEAD, id);
     if (push.grid_id() == kNoCell) return;

@@ -27,12 +27,10 @@ constexpr int kStepMs = 20;
 /// After a longer stall the host stops, rather than leap over whatever lies between.
 constexpr int kLongestStepMs = 300;
 constexpr int kQuarterTurn = 90;
-constexpr int kFullTurn = 360;
 
-/// A glide may leave "angle" at 360, which stays as it is.
+/// The heading as it stands, which a glide may leave at 360 and a push at any number of degrees.
 int HeadingOf(const IObject* object) {
-    const long long angle = object->GetAttrInt64(dc::player::angle);
-    return static_cast<int>(angle == kFullTurn ? angle : angle % kFullTurn);
+    return static_cast<int>(object->GetAttrInt64(dc::player::angle));
 }
 
 float DistanceIn(const IObject* object, double milliseconds) {
@@ -198,9 +196,9 @@ void Move::RestartTimer(long long id) {
     g_core->StartTimer(this, kMoveTimer, kStepMs, tcore::kUnlimited, kStepMs, id);
 }
 
-void Move::OnTimer(tcore::ICore* core, int id, const tcore::IContext& context, long long nowMs) {
-    IObject* object = g_dccenter->FindObject(context.Value());
-    if (!object) return core->KillTimer(this, id, context);
+void Move::OnTimer(tcore::ICore*, int id, const tcore::IContext& context, long long nowMs) {
+    IObject* object = id == kMoveTimer ? g_dccenter->FindObject(context.Value()) : nullptr;
+    if (!object) return;
 
     if (const std::optional<Pos> position = CalcPosition(object, nowMs)) {
         Place(object, *position);
@@ -244,7 +242,7 @@ bool Move::CheckPoint(IObject* object, Pos goal, int angle) {
 
 bool Move::CheckGlide(IObject* object, int angle) {
     if (!TankConfigOf(object)) return true;
-    return FrontIsBlocked(PositionOf(object), angle % kFullTurn, object->GetAttrFloat(dc::player::radius));
+    return FrontIsBlocked(PositionOf(object), angle, object->GetAttrFloat(dc::player::radius));
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ Indicators::Indicators()
 void Indicators::PlaceCancelArea() {
     const engine::Node* node = CancelNode();
     const engine::Size size = m_cancelNormal->size();
-    m_cancelArea = TCHECK(node) ? engine::Rect{node->toWorld({}) - size.centre(), size} : engine::Rect();
+    m_cancelArea = TCHECK(node) ? engine::Rect{node->position() - size.centre(), size} : engine::Rect();
 }
 
 bool Indicators::IsInCancelArea(engine::Vec2 point, bool wasInside) const {

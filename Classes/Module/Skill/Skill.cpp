@@ -129,7 +129,7 @@ bool Skill::ShowEffect(const oSkillViewConfig& config, engine::Node* parent, eng
     parent->addChild(effect);
 
     const engine::Node* key = effect;
-    const long long lifeMs = std::max(config.recover_time, 1);
+    const long long lifeMs = config.recover_time;
     m_effects.emplace(key, effect);
     g_core->StartTimer(this, kEffectTimer, lifeMs, 1, lifeMs, tcore::IContext::Of(key));
     return true;

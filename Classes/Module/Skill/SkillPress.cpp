@@ -44,7 +44,10 @@ void SkillPress::OnWarStart() {
 
 void SkillPress::OnPushSkillBtn(IJoyButton* button, eBtEvent, const btConfig& config, const ButtonTouch&) {
     ITank* view = HostView();
-    m_aiming = {.pushTick = engine::wallClockMs(), .angle = static_cast<float>(view ? view->GetMuzzleAngle() : 0)};
+    // Only a move out of the cancel area clears its flag, so a press after a cancelled one starts inside it.
+    m_aiming = {.pushTick = engine::wallClockMs(),
+                .inCancelArea = m_aiming.inCancelArea,
+                .angle = static_cast<float>(view ? view->GetMuzzleAngle() : 0)};
     m_indicators.ShowCancelMark(false);
     AimAtTarget(*config.skill);
     if (!view) return;

@@ -29,7 +29,10 @@ struct Scenes : test::GameTest {
         built->RegOnButtonClick("btn_go", HANDLER(Scenes::OnGo));
         built->RegOnButtonClick("btn_go", HANDLER(Scenes::OnGoToo));
     }
-    void OnGo(ICore*, ISceneLayer*, engine::Widget*) { heard += "go"; }
+    void OnGo(ICore*, ISceneLayer* given, engine::Widget*) {
+        heard += "go";
+        pressedIn = given;
+    }
     void OnGoToo(ICore*, ISceneLayer*, engine::Widget*) { heard += "too"; }
     void OnAny(ICore*, ISceneLayer*) { heard += "*"; }
     void OnOwn(ICore*, ISceneLayer* subject) { heard += subject->GetSceneName(); }
@@ -46,6 +49,7 @@ struct Scenes : test::GameTest {
     }
 
     engine::Ref<ISceneLayer> layer;
+    ISceneLayer* pressedIn = nullptr;
     std::string heard;
 };
 
@@ -63,6 +67,7 @@ TEST_F(Scenes, ASwitchBuildsAtOnceAndEntersNextFrame) {
     g_core->ReplaceScene("none");
     EXPECT_THAT(m_checks.Take(), ElementsAre("load csb error : normal/none.csb"));
     EXPECT_TRUE(TakesTouches());
+    EXPECT_EQ(pressedIn, g_core->GetCurrentSceneLayer());
 
     g_core->RegisterEvent(EVENT_SCENE_TOUCH_BEGAN, HANDLER(Scenes::OnTouch));
     TapAt({500, 500});
@@ -74,7 +79,9 @@ TEST_F(Scenes, AButtonKeptPastItsLayerAnswersToTheHandlersOfItsOwnScene) {
     ISceneLayer* bare = EnterScene("bare");
     ASSERT_TRUE(bare);
     bare->GetUIRoot()->child("pnl_btn")->addChild(button);
+    // The layer that built the button may be gone: the handler gets the one that holds it now.
     EXPECT_TRUE(TakesTouches());
+    EXPECT_EQ(pressedIn, bare);
 }
 
 TEST_F(Scenes, AWaitBlocksAtOnceShowsLaterAndNests) {

@@ -124,6 +124,26 @@ TEST_F(ControlsTest, KeysSteerAimAndFire) {
     EXPECT_THAT(Heard(), ElementsAre("315", "0", "stop"));
 }
 
+TEST_F(ControlsTest, AStickBackOnTheScreenForgetsTheFingerAndKeysLetGoWhileItWasAway) {
+    input().touchDown(0, {200, 200});
+    input().keyDown(Key{'E'});
+    Heard();
+    m_stick->removeFromParent();
+    input().touchUp(0, {200, 200});
+    input().keyUp(Key{'E'});
+    m_scene->addChild(m_stick);
+    Frame();
+    Heard();
+
+    input().keyDown(Key{'F'});
+    input().keyUp(Key{'F'});
+    input().touchDown(1, {200, 200});
+    input().touchMove(1, {210, 200});
+    input().touchMove(1, {200, 300});
+    input().touchUp(1, {200, 300});
+    EXPECT_THAT(Heard(), ElementsAre("start", "0", "stop", "start", "90", "stop"));
+}
+
 TEST_F(ControlsTest, AButtonThatIsNotReadyGivesOnlyHoldAndRelease) {
     const std::function<void()> obstacles[] = {
         [] { g_gamedata->SetEnergy(39); },

@@ -35,6 +35,12 @@ TEST_F(TankTest, OtherTanksTurnTheShortWayInTenStepsAndTheHostAtOnce) {
     }
     ViewOf(kHostId)->Rotate(45);
     EXPECT_EQ(ViewOf(kHostId)->GetAngle(), 45);
+
+    auto* away = ViewOf(kThird);
+    const engine::Ref<engine::Node> kept = away;
+    away->removeFromParent();
+    away->Rotate(90);
+    EXPECT_EQ(away->GetAngle(), 90) << "off the screen no timer would end the turn";
 }
 
 TEST_F(TankTest, TheGunFollowsItsTargetLeadsAMovingOneAndObeysItsLock) {
@@ -57,13 +63,13 @@ TEST_F(TankTest, TheGunFollowsItsTargetLeadsAMovingOneAndObeysItsLock) {
 TEST_F(TankTest, BoardsShowTheSideAndBarsRunAFullLengthInASecond) {
     const auto* bar =
         dynamic_cast<engine::ProgressTimer*>(PartOf(kOther, "pnl_player_info/node_hp")->children()[0].get());
-    const auto ringOf = [](long long id) {
-        return dynamic_cast<engine::Sprite&>(*PartOf(id, "node_ring")->children().at(0)).texture();
+    const auto hpOf = [](long long id) {
+        return dynamic_cast<engine::ProgressTimer&>(*PartOf(id, "pnl_player_info/node_hp")->children().at(0)).texture();
     };
-    EXPECT_NE(ringOf(kHostId), ringOf(kOther));
+    EXPECT_NE(hpOf(kHostId), hpOf(kOther));
     ViewOf(kOther)->SetHpBorad(3);
     ViewOf(kOther)->SetLevelPanel(-1);
-    EXPECT_EQ(ringOf(kThird), ringOf(kOther));
+    EXPECT_EQ(hpOf(kThird), hpOf(kOther));
 
     Run(1100);
     ViewOf(kOther)->SetHP(20);

@@ -1,6 +1,9 @@
 #include <limits>
+#include <utility>
 
 #include "Module/Common/MapEffects.h"
+#include "Module/Interface/Config/BattleTables.h"
+#include "Module/Interface/IConfig.h"
 #include "Module/Interface/IGame.h"
 #include "Module/Interface/IGameData.h"
 #include "Module/Interface/IMap.h"
@@ -81,6 +84,15 @@ TEST_F(BattleStartTest, OnlyTheBattleConnectionStartsABattle) {
     gate.Send(SERVER_GAME_INFO, Info({{.id = kHostId, .position = {1200, 900}}}));
     Run(300);
     EXPECT_EQ(PositionOf(kHostId), kHostSetup.position) << "the battle under way stays";
+}
+
+TEST_F(BattleStartTest, AChainOfStagesThatLeadsBackToItselfIsPreloadedOnce) {
+    auto& stage = const_cast<oTankConfig&>(*g_config->GetAllTankInfo().GetTank(kHostSetup.tankId));
+    const int next = std::exchange(stage.next_id, kHostSetup.tankId);
+    Start();
+    stage.next_id = next;
+    EXPECT_TRUE(g_game->GetBattle());
+    EXPECT_TRUE(game::InScene("chaoswar"));
 }
 
 TEST_F(BattleStartTest, NonsenseInASnapshotIsHarmless) {

@@ -163,6 +163,7 @@ TEST_F(PushesTest, ATowerComesAndFallsWithItsCell) {
 TEST_F(PushesTest, AnExpeditionReliveLeavesOneViewAndOneSetOfCallbacks) {
     Start(Info({kHostSetup}, eMatchType::expedition));
     PushDeath(kHostId, 0);
+    game::Host()->SetAttrFloat(dc::player::new_radius, 90);  // the tank that died was still to grow
     Watch({EVENT_EXPEDITION_RELIEVE});
     oSERVER_EXPEDITION_RELIVE_PUSH push;
     push.set_id(kHostId);
@@ -177,6 +178,7 @@ TEST_F(PushesTest, AnExpeditionReliveLeavesOneViewAndOneSetOfCallbacks) {
     EXPECT_THAT(OnMap<ITank>(), ElementsAre(ViewOf(kHostId)));
     EXPECT_EQ(g_fsm->CurrentState(kHostId), kStateStop);
     EXPECT_EQ(game::BattleTable(dc::battle::kPlayerTable)->RowCount(), 1);
+    EXPECT_EQ(game::Host()->GetAttrFloat(dc::player::new_radius), 0);
 
     m_server.TakeBytes();
     g_core->PushEvent(EVENT_JOYSTICK_CHANGED, 45);

@@ -120,7 +120,7 @@ TEST_F(SkillTest, ATapAimsAtTheTargetAndADragByHand) {
     EXPECT_EQ(Request().target(), kEnemy);
 }
 
-TEST_F(SkillTest, ACancelledCastFreesTheGunAndLeavesTheNextTapAlone) {
+TEST_F(SkillTest, ACancelledCastFreesTheGunAndOnlyAMoveOutOfTheAreaCastsAgain) {
     StartWithEnemyAt({1000, 1300});
     Equip(kVolley);
     Drag({CancelNode().toWorld({})});
@@ -131,6 +131,9 @@ TEST_F(SkillTest, ACancelledCastFreesTheGunAndLeavesTheNextTapAlone) {
     EXPECT_EQ(ViewOf(kHostId)->GetMuzzleAngle(), 90);
 
     TapAt(kSlot);
+    EXPECT_THAT(Requests(), IsEmpty());
+    Drag({kSlot});
+    LetGo();
     EXPECT_EQ(Request().turret_angle(), 90);
 }
 
