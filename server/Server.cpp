@@ -22,8 +22,11 @@ struct Server::Services {
         if (options.holdRequest) web.BeforeEach(options.holdRequest);
         web.Start();
     }
-    /// No request may be under way when the services that answer it go.
-    ~Services() { web.Stop(); }
+    /// No request may be under way when the services that answer it go, nor wait for an answer held back.
+    ~Services() {
+        faults.Behave();
+        web.Stop();
+    }
 
     WebFaults faults;
     WebServer web;

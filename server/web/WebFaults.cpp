@@ -24,7 +24,9 @@ void WebFaults::Behave() {
     {
         const std::lock_guard lock(m_mutex);
         m_arranged.clear();
-        for (const auto& [path, held] : m_heldBy) m_freed[path] += held;
+        // Each waiting hold looks at its path's count, so the counts stay where they are.
+        for (auto& [path, freed] : m_freed) freed = m_heldBy[path];
+        for (const auto& [path, held] : m_heldBy) m_freed[path] = held;
     }
     m_letGo.notify_all();
 }

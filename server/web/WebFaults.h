@@ -33,9 +33,9 @@ public:
 
     /// `path` is below "/tank/", such as "pay_server/order_reward".
     void Arrange(const std::string& path, Fault fault);
-    /// The answers held back for `path` go, and so does the next one that would be held.
+    /// One answer held back for `path` goes; when none is held, the next one that would be held goes at once.
     void LetGo(const std::string& path);
-    /// Drops what is arranged and lets every held answer go.
+    /// Drops what is arranged and lets every held answer go, and no later one.
     void Behave();
     /// Answers held back now.
     int Held() const;

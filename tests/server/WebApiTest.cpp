@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -20,6 +22,19 @@ using test::WebClient;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+
+/// Far below the longest hold of an answer.
+constexpr auto kPatience = std::chrono::seconds(10);
+
+/// Whether `done` comes to hold before `patience` has passed.
+bool Within(std::chrono::steady_clock::duration patience, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 std::vector<std::string> Column(const Json::Value& rows, const char* key) {
     std::vector<std::string> column;
@@ -273,14 +288,39 @@ TEST_F(WebApi, AHeldAnswerComesWhenLetGoAfterTheWorkIsDone) {
     const WebClient::Form first = PayFor("2"), second = PayFor("3");
     auto held = std::async([&] { return m_ann.Code("pay_server/order_reward", first); });
     auto later = std::async([&] { return m_ann.Code("pay_server/order_reward", second); });
-    while (faults.Held() < 2) std::this_thread::yield();
+    ASSERT_TRUE(Within(kPatience, [&] { return faults.Held() == 2; }));
     EXPECT_EQ(Changes("pay_server/order_reward"), 2);
     faults.LetGo("pay_server/order_reward");
-    while (faults.Held() == 2) std::this_thread::yield();
+    ASSERT_TRUE(Within(kPatience, [&] { return faults.Held() < 2; }));
     EXPECT_EQ(faults.Held(), 1) << "one goes at a time";
     faults.Behave();
     EXPECT_EQ(held.get(), 0);
     EXPECT_EQ(later.get(), 0);
+}
+
+TEST_F(WebApi, BehavingLeavesNoReleaseForLaterAndShuttingDownLetsHeldAnswersGo) {
+    Start(server::Preset::Fresh);
+    server::WebFaults& faults = m_server->Faults();
+    const std::string path = "pay_server/order_reward";
+    faults.LetGo(path);
+    faults.Behave();
+    faults.Arrange(path, server::WebFaults::Fault::Held);
+    const WebClient::Form form = PayFor("2");
+    auto held = std::async([&] { return m_ann.Code(path, form); });
+    ASSERT_TRUE(Within(kPatience, [&] { return faults.Held() == 1; }));
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout) << "answered at once";
+    faults.Behave();
+    EXPECT_EQ(held.get(), 0);
+
+    faults.Arrange(path, server::WebFaults::Fault::Held);
+    auto atShutdown = std::async([&, port = m_server->Port()] {
+        return httplib::Client("127.0.0.1", port).Post("/tank/" + path, "receipt=x", "text/plain");
+    });
+    ASSERT_TRUE(Within(kPatience, [&] { return faults.Held() == 1; }));
+    const auto stopping = std::chrono::steady_clock::now();
+    m_server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, kPatience);
+    atShutdown.wait();
 }
 
 TEST_F(WebApi, TheMonthlyCardPaysThroughItsTaskForThirtyDays) {

@@ -51,21 +51,6 @@ void Write(const std::vector<Receipt>& waiting) {
     engine::settings().setText(kWaitingSetting, Json::writeString(onOneLine, entries));
 }
 
-/// The earlier version's receipt joins the others before it is removed, so that a sudden end between the two writes
-/// leaves it in both places, and the next look keeps it once.
-std::vector<Receipt> TakeInEarlierReceipt() {
-    std::vector<Receipt> waiting = Read();
-    const std::string earlier = engine::settings().text(kReceiptSetting);
-    if (earlier.empty()) return waiting;
-    const Receipt receipt{LastAccount(), earlier};
-    if (std::ranges::find(waiting, receipt) == waiting.end()) {
-        waiting.push_back(receipt);
-        Write(waiting);
-    }
-    engine::settings().remove(kReceiptSetting);
-    return waiting;
-}
-
 }  // namespace
 
 void BeginPurchase() {
@@ -76,19 +61,33 @@ long long TakeBuyer() {
     return std::exchange(s_buyer, std::nullopt).value_or(LastAccount());
 }
 
+// It joins the others before it is removed, so that a sudden end between the two writes leaves it in both places, and
+// the next launch keeps it once.
+void TakeInEarlierReceipt() {
+    const std::string earlier = engine::settings().text(kReceiptSetting);
+    if (earlier.empty()) return;
+    std::vector<Receipt> waiting = Read();
+    const Receipt receipt{LastAccount(), earlier};
+    if (std::ranges::find(waiting, receipt) == waiting.end()) {
+        waiting.push_back(receipt);
+        Write(waiting);
+    }
+    engine::settings().remove(kReceiptSetting);
+}
+
 std::vector<Receipt> Waiting() {
-    return TakeInEarlierReceipt();
+    return Read();
 }
 
 void Keep(const Receipt& receipt) {
-    std::vector<Receipt> waiting = TakeInEarlierReceipt();
+    std::vector<Receipt> waiting = Read();
     if (std::ranges::find(waiting, receipt) != waiting.end()) return;
     waiting.push_back(receipt);
     Write(waiting);
 }
 
 void Drop(const Receipt& receipt) {
-    std::vector<Receipt> waiting = TakeInEarlierReceipt();
+    std::vector<Receipt> waiting = Read();
     if (std::erase(waiting, receipt) > 0) Write(waiting);
 }
 

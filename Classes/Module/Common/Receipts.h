@@ -23,8 +23,10 @@ void BeginPurchase();
 /// may report it after a switch of accounts; for one that began in no run of ours (a purchase restored), the account
 /// logged in, or else the one that logged in last; 0 when there is none.
 long long TakeBuyer();
-/// In the order of their purchases. The single receipt that an earlier version kept is one of them, of the account
-/// that logged in last.
+/// At launch, before a login rewrites whose it was: the single receipt that an earlier version kept joins the others,
+/// as the receipt of the account that logged in last.
+void TakeInEarlierReceipt();
+/// In the order of their purchases.
 std::vector<Receipt> Waiting();
 /// A receipt that waits already is kept once.
 void Keep(const Receipt& receipt);

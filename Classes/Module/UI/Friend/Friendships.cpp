@@ -1,5 +1,7 @@
 #include "Module/UI/Friend/Friendships.h"
 
+#include <unordered_set>
+
 #include "Module/Common/Analytics.h"
 #include "Module/Common/FriendRecord.h"
 #include "Module/Common/Reply.h"
@@ -89,7 +91,14 @@ void Friendships::OnSERVER_FRIEND_REQ_ERROR(tcore::ICore*, ISession*, const oSER
 
 void Friendships::OnSERVER_ADD_FRIEND_REQ_LIST(tcore::ICore*, ISession*, const oSERVER_ADD_FRIEND_REQ_LIST& list) {
     Friends& friends = g_gamedata->GetAccountFriends();
-    friends.requests.insert(friends.requests.end(), list.add().begin(), list.add().end());
+    // A player who is waiting for an answer already is asked about once: a list that names him again, or twice, is
+    // the same request, and a second answer to it would mean nothing to the server. Without this, a list crowded
+    // with one player would keep the lobby behind his question for thousands of answers.
+    std::unordered_set<long long> waiting;
+    for (const oFriendAdd& request : friends.requests) waiting.insert(request.id());
+    for (const oFriendAdd& request : list.add()) {
+        if (waiting.insert(request.id()).second) friends.requests.push_back(request);
+    }
     if (!friends.asking && !InScene("invite") && !IsBusy()) AskNextRequest();
 }
 

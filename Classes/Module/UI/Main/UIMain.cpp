@@ -270,7 +270,7 @@ void UIMain::showstorereward() {
     if (InScene("store")) g_uistore->updateMoney();
     ShowMoneyIn(kLobbyScene);
     // One list at a time, for an answer may come while one is on show. A list leaves the queue as it is applied, so
-    // that it cannot be applied twice, even by a page that is never closed.
+    // that it cannot be applied twice, even when a scene change tears its page down before it is closed.
     if (waiting.empty() || m_handingOutStoreReward) return;
     m_handingOutStoreReward = true;
     g_uistore->delFirstStoreReward();

@@ -39,16 +39,17 @@ struct ChargeInfo {
 
 std::optional<ChargeInfo> ReadPack(const JsonNode& entry) {
     JsonFields fields(entry);
-    return fields.IfComplete(ChargeInfo{.id = fields.TextInt("id"),
-                                        .name = fields.Text("name"),
-                                        .desc = entry["desc"].Text().value_or(""),
-                                        .url = fields.Text("url"),
-                                        .price = std::strtof(fields.Text("price").c_str(), nullptr),
-                                        .diamond = fields.TextInt("diamond"),
-                                        .first_add = fields.TextInt("first_add"),
-                                        .is_first = fields.Int("is_first"),
-                                        .type = fields.TextInt("type"),
-                                        .rest_day = entry["rest_day"].AnyInt().value_or(0)});
+    return fields.IfComplete(
+        ChargeInfo{.id = fields.TextInt("id"),
+                   .name = fields.Text("name"),
+                   .desc = entry["desc"].Text().value_or(""),
+                   .url = fields.Text("url"),
+                   .price = std::strtof(fields.Text("price").c_str(), nullptr),
+                   .diamond = fields.TextInt("diamond"),
+                   .first_add = fields.TextInt("first_add"),
+                   .is_first = fields.Int("is_first"),
+                   .type = fields.TextInt("type"),
+                   .rest_day = fields.TextInt("type") == kMonthlyCard ? entry["rest_day"].AnyInt().value_or(0) : 0});
 }
 
 void ShowPack(const engine::Node* item, const ChargeInfo& pack) {
@@ -81,6 +82,7 @@ std::optional<int> MonthlyCardDays(const JsonNode& gifts) {
 }  // namespace
 
 void TopUp::Launch() {
+    receipts::TakeInEarlierReceipt();
     RegisterReply(kGetPacks, HANDLER(TopUp::response_deal_charge_list), [this] { request_charge_list(); });
     RegisterReply(kCreateOrder, HANDLER(TopUp::OnOrderCreated));
     RegisterReply(kOrderReward, HANDLER(TopUp::on_store_get_order_reward),
@@ -155,9 +157,10 @@ void TopUp::Redeem(const char* text) {
         return isThis(receipt) && (receipt.account == login.account || receipt.account == 0);
     };
     const auto mine = std::ranges::find_if(waiting, isMine);
-    // One that could not be kept is posted all the same, for the settings may have refused the write.
+    // One that is not in the list is posted all the same: it was handed over without being kept first.
     if (mine == waiting.end() && std::ranges::any_of(waiting, isThis)) return;
     const receipts::Receipt receipt = mine == waiting.end() ? receipts::Receipt{login.account, text} : *mine;
+    if (ThisLogin().refused.contains(receipt.text)) return;
 
     // The answers to the posts of an earlier login do not come.
     std::erase_if(m_posts, [&login](const auto& post) { return post.second.login != login; });
@@ -179,8 +182,16 @@ void TopUp::OnRedeemFailed(long long post) {
 void TopUp::on_store_get_order_reward(const Reply& reply) {
     const auto post = m_posts.extract(reply.Context());
     // The receipt is the only proof of the payment, so it stays until the server has really judged it; and only the
-    // receipt that was answered goes.
-    if (post && reply.Code() && reply.Code() != kTokenError.code) receipts::Drop(post.mapped().receipt);
+    // receipt that was answered goes. One whose buyer is not known is refused by every account but its own, and waits
+    // for the next login.
+    if (post && reply.Code() && reply.Code() != kTokenError.code) {
+        const receipts::Receipt& receipt = post.mapped().receipt;
+        if (reply.Succeeded() || receipt.account != 0) {
+            receipts::Drop(receipt);
+        } else {
+            ThisLogin().refused.insert(receipt.text);
+        }
+    }
     if (!reply.Succeeded() || !reply.Value().IsArray()) return;
 
     // Lists of an earlier login are dropped: the account's data has been fetched anew since, with what they gave.
@@ -188,17 +199,25 @@ void TopUp::on_store_get_order_reward(const Reply& reply) {
     std::erase_if(m_rewards, [&login](const Rewarded& rewarded) { return rewarded.login != login; });
     std::optional<int> cardDays;
     for (const JsonNode& order : reply.Value().Items()) {
+        // A receipt posted again in the login gets the same answer, which the player has had already.
+        const std::optional<std::string> id = order["order_id"].Text();
+        if (id && !ThisLogin().answered.insert(*id).second) continue;
         if (const auto days = MonthlyCardDays(order["gifts"])) {
             cardDays = days;
         } else if (order["gifts"].IsArray()) {
             m_rewards.push_back({order["gifts"], login});
         }
         if (order["reward"].IsArray()) m_rewards.push_back({order["reward"], login});
-        if (const auto id = order["order_id"].Text()) g_tdsdk->ChargeSuccess(id->c_str());
+        if (id) g_tdsdk->ChargeSuccess(id->c_str());
     }
     if (!cardDays) return g_uimain->showstorereward();
     ShowNotice(tools::Format("Get monthly card %d days, please go to daily task collection", *cardDays),
                [] { g_uimain->showstorereward(); });
+}
+
+TopUp::Seen& TopUp::ThisLogin() {
+    if (m_seen.login != LoginNow()) m_seen = {.login = LoginNow()};
+    return m_seen;
 }
 
 std::vector<JsonNode> TopUp::Rewards() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Module/Common/Receipts.h"
@@ -37,7 +39,17 @@ private:
         Login login;
     };
 
+    /// What the server has said to the receipts of one login.
+    struct Seen {
+        Login login;
+        /// Orders whose rewards have been queued.
+        std::set<std::string> answered = {};
+        /// Receipts of no known buyer that this account's login was refused.
+        std::set<std::string> refused = {};
+    };
+
     static Login LoginNow();
+    Seen& ThisLogin();
 
     void request_charge_list();
     void response_deal_charge_list(const Reply& reply);
@@ -54,6 +66,7 @@ private:
     bool m_switchedAway = false;
     long long m_nextPost = 0;
     std::vector<Rewarded> m_rewards;
+    Seen m_seen = {};
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kBuyTank[] = "/tank/picktank/buyTank";
 constexpr char kBuySkin[] = "/tank/picktank/buySkin";
@@ -192,9 +194,49 @@ TEST_F(Shop, AReceiptGoesOutOnceAtATimeAndOnlyForItsOwnAccount) {
     EXPECT_THAT(m_web->Posts(kRedeem), testing::SizeIs(2)) << "once its transfer failed it goes again";
 }
 
+TEST_F(Shop, AReceiptOfNoKnownBuyerWaitsThroughRefusalsForItsOwnAccount) {
+    game::receipts::Keep({0, "whose"});
+    Visit("store");
+    m_web->Refuse(kRedeem, 43);
+    for (int post = 0; post < 2; ++post) {
+        g_uistore->IAPSuccessResponse("whose");
+        Settle();
+    }
+    EXPECT_THAT(m_web->Posts(kRedeem), testing::SizeIs(1)) << "refused once in this login";
+    EXPECT_THAT(game::receipts::Waiting(), ElementsAre(game::receipts::Receipt{0, "whose"}));
+
+    Account().account = 8;
+    m_web->Answer(kRedeem, "[]");
+    g_uistore->IAPSuccessResponse("whose");
+    Settle();
+    EXPECT_THAT(m_web->Posts(kRedeem), ElementsAre(HasSubstr("account=7"), HasSubstr("account=8")));
+    EXPECT_THAT(game::receipts::Waiting(), IsEmpty()) << "paid to its own account";
+}
+
+TEST_F(Shop, AnOrderAnsweredAgainInTheLoginPaysOutOnce) {
+    m_web->Answer(kRedeem, R"([{"order_id": "o1", "reward": [{"type": "1", "amount": "100", "param": "0",
+                                "param_res": "0", "is_full": "0", "convert_gold": "0"}]}])");
+    Visit("store");
+    // As the platform may hand the receipt over again after its answer.
+    for (int handedOver = 0; handedOver < 2; ++handedOver) {
+        game::receipts::Keep({7, "paid"});
+        g_uistore->IAPSuccessResponse("paid");
+        Settle();
+    }
+    EXPECT_THAT(m_web->Posts(kRedeem), testing::SizeIs(2));
+    EXPECT_EQ(Account().gold, kMoney + 100);
+    EXPECT_THAT(g_uistore->getStoreReward(), IsEmpty());
+    EXPECT_THAT(game::receipts::Waiting(), IsEmpty());
+}
+
 TEST_F(Shop, TheSingleReceiptOfAnEarlierVersionWaitsAsTheLastAccountsOwn) {
+    // At launch, before the login of another account rewrites whose the last login was.
+    Account().account = 0;
     engine::settings().setText(game::kAccountSetting, "7");
     engine::settings().setText(game::kReceiptSetting, "paid before");
+    game::receipts::TakeInEarlierReceipt();
+    engine::settings().setText(game::kAccountSetting, "8");
+    Account().account = 8;
     EXPECT_THAT(game::receipts::Waiting(), ElementsAre(game::receipts::Receipt{7, "paid before"}));
     EXPECT_EQ(engine::settings().text(game::kReceiptSetting), "");
     game::receipts::Keep({7, "paid before"});

@@ -117,15 +117,19 @@ TEST_F(FriendScreens, RequestsAreAskedOneAtATime) {
     EXPECT_TRUE(Shows("Friend 6Deliver"));
 }
 
-TEST_F(FriendScreens, EveryRequestThatTheServerNamesIsAskedAbout) {
-    PushRequests({4, 5});
-    PushRequests({4});
-    for (const char* asked : {"Friend 4Deliver", "Friend 5Deliver", "Friend 4Deliver"}) {
+// A list that names a waiting player again, as a crowded one does, is the same request; one after his answer is new.
+TEST_F(FriendScreens, APlayerWhoAsksAgainIsAskedAboutOnce) {
+    PushRequests({4, 4, 5});
+    PushRequests({5, 4});
+    for (const char* asked : {"Friend 4Deliver", "Friend 5Deliver"}) {
         EXPECT_TRUE(Shows(asked));
         Press("btn_no");
     }
     EXPECT_FALSE(Shows("Deliver to you a request for friends"));
-    EXPECT_THAT(m_gate.TakeAll<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ), SizeIs(3));
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_AGREE_REQ>(CLIENT_AGREE_REQ), SizeIs(2));
+
+    PushRequests({4});
+    EXPECT_TRUE(Shows("Friend 4Deliver")) << "a new request after the answer is asked again";
 }
 
 TEST_F(FriendScreens, RefusedFriendshipsAreExplained) {
