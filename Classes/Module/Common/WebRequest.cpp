@@ -66,8 +66,8 @@ void WebResponder::Unexpect(long long ticket) {
     m_pending.erase(found);
 }
 
-bool WebResponder::MayWaitFor(int id) const {
-    if (m_repeating != id) return true;
+bool WebResponder::MayWaitFor(int id, bool repeats) const {
+    if (!repeats && m_repeating != id) return true;
     const auto failures = m_failures.find(id);
     return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
@@ -131,8 +131,13 @@ WebRequest& WebRequest::Param(const char* key, long long value) {
     return Param(key, std::to_string(value));
 }
 
+WebRequest& WebRequest::Repeating() {
+    m_repeats = true;
+    return *this;
+}
+
 bool WebRequest::Send(const std::string& waitingText) {
-    const bool mayWait = m_responder->MayWaitFor(m_id);
+    const bool mayWait = m_responder->MayWaitFor(m_id, m_repeats);
     if (!SendWithoutOverlay()) return false;
     if (mayWait) m_responder->Wait(*m_ticket, waitingText);
     return true;

@@ -68,8 +68,8 @@ private:
     void Unexpect(long long ticket);
     /// Whether a request of the id shows the waiting overlay: not when it repeats one that has failed more than a few
     /// times in a row, so that the player can leave while it is repeated. A request that the player asks for anew
-    /// always shows it.
-    bool MayWaitFor(int id) const;
+    /// always shows it. One made while an error of its id is handled repeats it.
+    bool MayWaitFor(int id, bool repeats) const;
     void NameAccount(long long ticket);
     void Wait(long long ticket, const std::string& text);
     static Login LoginNow();
@@ -111,6 +111,8 @@ public:
     [[nodiscard]] WebRequest& Token();
     [[nodiscard]] WebRequest& Param(const char* key, const std::string& value);
     [[nodiscard]] WebRequest& Param(const char* key, long long value);
+    /// It repeats one that failed, though not from that one's error, as what waits to be posted again does.
+    [[nodiscard]] WebRequest& Repeating();
 
     /// Sends it and shows the waiting overlay, whose text may be empty, until its own answer. False when it went
     /// nowhere: it spends and one of its id is out, or no request could be had (a failed check).
@@ -122,6 +124,7 @@ private:
     WebResponder* m_responder;
     std::optional<long long> m_ticket;
     tcore::IHttpRequest* m_request = nullptr;
+    bool m_repeats = false;
 };
 
 }  // namespace game
