@@ -167,7 +167,9 @@ void QuietLobby(Driver& player) {
             const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
             if (!button || !button->isEnabled() || sighting.faded) return false;
             const std::string& name = button->name();
-            return (name.find("close") != std::string::npos || name.ends_with("_back")) &&
+            const bool acknowledges =
+                name == "btn_yes" && !FindInSight("pnl_box/btn_no");  // an alert, such as a reward's
+            return (name.find("close") != std::string::npos || name.ends_with("_back") || acknowledges) &&
                    player.Try(sighting.path.substr(sighting.path.find_first_not_of('/')));
         };
         if (std::ranges::none_of(drive::LookAround(), closes)) return;
@@ -182,7 +184,8 @@ struct Place {
 
 void Reach(Driver& player, std::initializer_list<const char*> buttons, const char* scene = "main") {
     for (const char* button : buttons) {
-        player.Tap(button);
+        // A reward's alert may come up on the way, from an answer to an earlier press.
+        while (!player.Try(button)) player.Tap("pnl_box/btn_yes");
         player.Scene(scene);
     }
 }
