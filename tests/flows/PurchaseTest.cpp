@@ -6,6 +6,7 @@
 #include "API/Natives.h"
 #include "Module/Common/Receipts.h"
 #include "Module/Interface/IGameData.h"
+#include "Module/Interface/IUIStore.h"
 #include "engine/io/JavaBridge.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
@@ -172,6 +173,13 @@ TEST_P(TwoReceipts, EachIsPaidOnceWhateverBecomesOfItsAnswer) {
             game::native::PaySuccessed(purchase);
             player.Until("the receipt's post", [&] { return faults.Requests(kRedeem) > before; });
         }
+        if (GetParam().first == Fault::Held) {
+            // Each frame waits for the transfers that are not held, so the second's answer is taken first.
+            player.Wait(100ms);
+            if (!GetParam().second) {
+                EXPECT_EQ(WaitingOfThePlayer(), 1u) << "the second is not answered first";
+            }
+        }
         faults.Behave();
         // Those that failed or whose answers were lost wait for the lobby to be entered again.
         const auto lost = [](const std::optional<Fault>& fault) {
@@ -182,6 +190,11 @@ TEST_P(TwoReceipts, EachIsPaidOnceWhateverBecomesOfItsAnswer) {
         if (left > 0) EnterLobbyAgain(player);
         EXPECT_TRUE(TakeRewards(player, game)) << "a receipt still waits, or the money is not the server's";
         ExpectEachPaidOnce(game, g_gamedata->GetAccountInfo().account, purchases.size());
+        EXPECT_EQ(faults.Requests(kRedeem), std::ssize(purchases) + static_cast<int>(left))
+            << "posted while one was out";
+        EXPECT_THAT(g_uistore->getStoreReward(), IsEmpty()) << "a list is left to be shown again";
+        player.Wait(500ms);
+        EXPECT_TRUE(ShowsWhatTheServerHolds(game));
     });
 }
 
@@ -218,12 +231,18 @@ TEST_P(SwitchedAccounts, AReceiptIsPaidToItsOwnAccountWhenThatLogsInAgain) {
         const server::AccountId buyer = g_gamedata->GetAccountInfo().account;
         std::optional<SlowStore> store;
         if (GetParam().reportedLate) store.emplace(game.Platform());
-        // The lobby posts it again on the way to the switch.
-        for (int post = 0; post < 2 && GetParam().post; ++post) faults.Arrange(kRedeem, *GetParam().post);
+        // The lobby posts it again on the way to the switch. A late answer is waited for behind the overlay, until
+        // the posts have failed often enough that the player may leave while one is out.
+        const bool late = GetParam().post == Fault::Held;
+        const int failuresFirst = late ? 3 : 0;
+        for (int post = 0; post < failuresFirst; ++post) faults.Arrange(kRedeem, Fault::Failed);
+        for (int post = 0; post < (late ? 1 : 2) && GetParam().post; ++post) faults.Arrange(kRedeem, *GetParam().post);
         BuyOnTheTopUpPage(player, "btn_buyshop@2");
         player.Until("the purchase", [&] { return store ? store->Started() == 1 : faults.Requests(kRedeem) == 1; });
         player.Tap("btn_back");
         player.Scene("main");
+        for (int post = 2; post <= failuresFirst; ++post) EnterLobbyAgain(player);
+        if (late) player.Until("the late post", [&] { return faults.Held() == 1; });
         const int posted = faults.Requests(kRedeem);
         SwitchAccount(player);
         if (store) store->Report();
@@ -233,6 +252,13 @@ TEST_P(SwitchedAccounts, AReceiptIsPaidToItsOwnAccountWhenThatLogsInAgain) {
         drive::SettleLobby(player);
         const server::AccountId other = g_gamedata->GetAccountInfo().account;
         ASSERT_NE(other, buyer);
+        if (late) {
+            faults.LetGo(kRedeem);
+            player.Until("the late answer", [&] { return faults.Held() == 0; });
+            player.Wait(500ms);
+            EXPECT_TRUE(ShowsWhatTheServerHolds(game)) << "the buyer's rewards went to another account";
+            EXPECT_EQ(WaitingOfThePlayer(), 0u);
+        }
         store.reset();
         EnterLobbyAgain(player);
         EXPECT_EQ(faults.Requests(kRedeem), posted) << "posted for another account";
@@ -256,6 +282,7 @@ const Switch kSwitches[] = {
     {"TheReportComesAfterTheSwitch", true, {}},
     {"ThePostFailedBeforeTheSwitch", false, Fault::Failed},
     {"TheAnswerWasLostBeforeTheSwitch", false, Fault::Unanswered},
+    {"TheAnswerComesAfterTheSwitch", false, Fault::Held},
 };
 
 INSTANTIATE_TEST_SUITE_P(PurchaseFlow, SwitchedAccounts, testing::ValuesIn(kSwitches),
