@@ -3,8 +3,6 @@
 #include <SDL_cpuinfo.h>
 
 #include <algorithm>
-#include <ranges>
-#include <string_view>
 #include <thread>
 
 #include "engine/base/Immortal.h"
@@ -76,8 +74,10 @@ void TextureCache::decodeEarlyPictures() {
     // None before the first run has shown its first screens.
     const auto list = files().exists(earlyPicturesFile()) ? files().read(earlyPicturesFile()) : std::nullopt;
     if (!list) return;
-    for (const auto line : std::views::split(std::string_view(*list), '\n')) {
-        const std::string path(std::string_view(line.begin(), line.end()));
+    // Split by hand, as clang cannot split a view of the standard library that it compiles against.
+    for (std::size_t begin = 0, end = 0; begin < list->size(); begin = end + 1) {
+        end = std::min(list->find('\n', begin), list->size());
+        const std::string path = list->substr(begin, end - begin);
         if (path.empty() || m_earlyPaths.size() == kEarlyPicturesKept) continue;
         m_earlyPaths.push_back(path);
         auto bytes = files().read(path);
