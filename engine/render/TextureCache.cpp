@@ -30,6 +30,14 @@ std::unique_ptr<Workers> startWorkers(int threads) {
     return std::make_unique<Workers>(threads);
 }
 
+/// The list of the pictures to decode early, in the writable directory.
+std::string earlyPicturesFile() {
+    return files().writableDirectory() + "early-pictures";
+}
+
+/// Enough for the backdrops of the first screens; more would only compete with them for the workers.
+constexpr std::size_t kEarlyPicturesKept = 4;
+
 }  // namespace
 
 TextureCache::TextureCache() = default;
@@ -45,13 +53,51 @@ Texture* TextureCache::load(const std::string& file) {
         return image ? (m_textures[file] = make<Texture>(std::move(*image), file)).get() : nullptr;
     }
     // Its size is all that a caller needs at once: the pixels are decoded later, and waited for when first drawn.
-    auto pending = std::make_shared<PendingImage>(std::move(*bytes), file);
+    std::shared_ptr<PendingImage> pending;
+    const auto early = std::ranges::find(m_early, *bytes, &EarlyPicture::bytes);
+    if (early != m_early.end()) {
+        pending = std::move(early->pending);
+        m_early.erase(early);
+    } else {
+        pending = std::make_shared<PendingImage>(std::move(*bytes), file);
+    }
     return m_textures[file] = make<Texture>(header->width, header->height, file, std::move(pending));
 }
 
 void TextureCache::decodeAside(std::shared_ptr<PendingImage> pending) {
     if (!m_pictureWorkers) m_pictureWorkers = startWorkers(pictureThreads());
     m_pictureWorkers->post([pending = std::move(pending)] { pending->decode(); });
+}
+
+void TextureCache::decodeEarlyPictures() {
+    m_earlyPaths.clear();
+    // None before the first run has shown its first screens.
+    const auto list = files().exists(earlyPicturesFile()) ? files().read(earlyPicturesFile()) : std::nullopt;
+    if (!list) return;
+    // Split by hand, as clang cannot split a view of the standard library that it compiles against.
+    for (std::size_t begin = 0, end = 0; begin < list->size(); begin = end + 1) {
+        end = std::min(list->find('\n', begin), list->size());
+        const std::string path = list->substr(begin, end - begin);
+        if (path.empty() || m_earlyPaths.size() == kEarlyPicturesKept) continue;
+        m_earlyPaths.push_back(path);
+        auto bytes = files().read(path);
+        const auto header = bytes ? Image::readHeader(*bytes, path) : std::nullopt;
+        if (!header || !header->png) continue;
+        auto pending = std::make_shared<PendingImage>(*bytes, path);
+        decodeAside(pending);
+        m_early.push_back({std::move(*bytes), std::move(pending)});
+    }
+}
+
+void TextureCache::keepEarlyPictures(std::vector<std::string> paths) {
+    for (EarlyPicture& early : m_early) early.pending->giveUp();
+    m_early.clear();
+    if (paths.size() > kEarlyPicturesKept) paths.resize(kEarlyPicturesKept);
+    if (paths == m_earlyPaths) return;
+    std::string list;
+    for (const std::string& path : paths) list += path + '\n';
+    writeFile(earlyPicturesFile(), list);
+    m_earlyPaths = std::move(paths);
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {

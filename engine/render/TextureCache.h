@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,11 @@ public:
     void loadAsync(const std::string& file, std::function<void(Texture*)> done = {});
     /// Has a worker thread decode the pixels, which whoever needs them first takes.
     void decodeAside(std::shared_ptr<PendingImage> pending);
+    /// Has the worker threads decode the large pictures that the first screens showed in the last run, so that they
+    /// are under way while the program launches. `load` takes one over only if its file holds the same bytes now.
+    void decodeEarlyPictures();
+    /// Keeps the files of these pictures for the next run, and lets go of those decoded early and not taken.
+    void keepEarlyPictures(std::vector<std::string> paths);
     /// Keeps an image under a key, in place of what was there.
     Texture* add(const std::string& key, Image image);
     /// Null when nothing is kept under the key or file name.
@@ -35,10 +41,17 @@ public:
     void clear() { m_textures.clear(); }
 
 private:
+    struct EarlyPicture {
+        std::string bytes;
+        std::shared_ptr<PendingImage> pending;
+    };
+
     std::unordered_map<std::string, Ref<Texture>> m_textures;
     /// One thread, so that asynchronous loads end in the order asked.
     std::unique_ptr<Workers> m_decoder;
     std::unique_ptr<Workers> m_pictureWorkers;
+    std::vector<EarlyPicture> m_early;
+    std::vector<std::string> m_earlyPaths;
 };
 
 TextureCache& textures();

@@ -19,6 +19,9 @@ constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
 /// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
+/// The first screens, whose large pictures the next run decodes while it launches: the one shown as the program
+/// starts and the one after it.
+constexpr int kEarlyScenes = 2;
 
 /// The image with its outermost pixels doubled all around, so that filtering never reaches a neighbour on the page.
 Image withBorder(const Image& image) {
@@ -72,7 +75,7 @@ void TextureStore::beginFrame() {
 }
 
 void TextureStore::sceneReplaced() {
-    ++m_scene;
+    if (++m_scene == kEarlyScenes + 1) textures().keepEarlyPictures(std::exchange(m_earlyPictures, {}));
     trimIdleTextures();
 }
 
@@ -90,6 +93,12 @@ Placement TextureStore::place(Texture& texture) {
 }
 
 void TextureStore::decodeSoon(Texture& texture) {
+    if (m_scene <= kEarlyScenes && !texture.m_file.empty() && !packs(texture)) {
+        auto path = files().find(texture.m_file);
+        if (path && std::ranges::find(m_earlyPictures, *path) == m_earlyPictures.end()) {
+            m_earlyPictures.push_back(std::move(*path));
+        }
+    }
     if (!knowsPixelsOf(texture)) {
         auto bytes = files().read(texture.m_file);
         if (!bytes) return;  // placing reports it

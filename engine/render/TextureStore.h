@@ -83,6 +83,8 @@ private:
     long long m_frame = 0;
     /// How many scenes have been replaced.
     int m_scene = 0;
+    /// The files of the large pictures that nodes of the first screens have asked for as they entered, in that order.
+    std::vector<std::string> m_earlyPictures;
 };
 
 TextureStore& textureStore();

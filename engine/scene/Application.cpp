@@ -11,6 +11,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Ref.h"
 #include "engine/input/WindowEvents.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ bool Application::launch(const WindowOptions& options) {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_ARENA_MAX, kHeaps);
 #endif
+    // Under way while the window opens and the first screens are made.
+    textures().decodeEarlyPictures();
     m_windowOptions = options;
     m_windowOptions.context = contextAttributes();
     return onLaunch();
