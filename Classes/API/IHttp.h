@@ -31,6 +31,8 @@ public:
     virtual void PostParam(const char* key, const char* value) = 0;
     /// Sends it. The request belongs to the core from now on.
     virtual void DoRequest() = 0;
+    /// Gives back a request that will not be sent; it is not answered.
+    virtual void Cancel() = 0;
 };
 
 }  // namespace tcore

@@ -69,6 +69,8 @@ public:
     /// Nothing when that level has ended already, with its scene too.
     virtual void EndOwnWait(int wait) = 0;
     virtual bool IsLoading() const = 0;
+    /// Whether a level begun by `Loading` is still up, whatever the levels of `BeginOwnWait`.
+    virtual bool IsLoadingByHand() const = 0;
 
     /// Modal dialogs. There is one box of each kind, so a second call replaces the first.
     virtual void ConfirmBox(const std::string& title, const std::string& text, DialogCallback onYes,

@@ -1,5 +1,8 @@
 #include "server/api/WebApi.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "server/accounts/AccountText.h"
 #include "server/api/Call.h"
 #include "server/web/WebFaults.h"
@@ -48,6 +51,15 @@ Json::Value Run(auto answer, const Call& call, const char*) {
     return Run(answer, call);
 }
 
+Paths AllPaths() {
+    Paths all;
+    for (const auto theme : {AccountPaths, ActivityPaths, ChipPaths, DailyPaths, GaragePaths, MailPaths, ModePaths,
+                             PlayerPaths, SharePaths, ShopPaths, TopUpPaths}) {
+        std::ranges::move(theme(), std::back_inserter(all));
+    }
+    return all;
+}
+
 Json::Value Reply(const Path& path, const Call& call) {
     try {
         return Success(std::visit([&](auto answer) { return Run(answer, call, path.name); }, path.answer));
@@ -66,19 +78,23 @@ std::string PictureUrl(const WebServer& web) {
 
 void AddWebApi(WebServer& web, Accounts& accounts, WebFaults& faults) {
     using namespace api;
-    for (const auto theme : {AccountPaths, ActivityPaths, ChipPaths, DailyPaths, GaragePaths, MailPaths, ModePaths,
-                             PlayerPaths, SharePaths, ShopPaths, TopUpPaths}) {
-        for (const Path& path : theme()) {
-            const auto handler = [&accounts, &faults, path, pictureUrl = PictureUrl(web)](const WebRequest& request) {
-                return faults.Answer(path.name, [&] {
-                    return WebResponse::FromJson(
-                        Reply(path, {accounts, accounts.GetRules(), pictureUrl, request.params}));
-                });
-            };
-            const std::string pattern = std::string(kPrefix) + path.name;
-            path.name == kShareLink ? web.Get(pattern, handler) : web.Post(pattern, handler);
-        }
+    for (const Path& path : AllPaths()) {
+        const auto handler = [&accounts, &faults, path, pictureUrl = PictureUrl(web)](const WebRequest& request) {
+            return faults.Answer(path.name, [&] {
+                return WebResponse::FromJson(Reply(path, {accounts, accounts.GetRules(), pictureUrl, request.params}));
+            });
+        };
+        const std::string pattern = std::string(kPrefix) + path.name;
+        path.name == kShareLink ? web.Get(pattern, handler) : web.Post(pattern, handler);
     }
+}
+
+std::set<std::string> ChangingPaths() {
+    std::set<std::string> changing;
+    for (const api::Path& path : api::AllPaths()) {
+        if (std::holds_alternative<api::Path::Change>(path.answer)) changing.insert(path.name);
+    }
+    return changing;
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace server {
@@ -13,5 +14,8 @@ std::string PictureUrl(const WebServer& web);
 
 /// Adds every path below "/tank/", each answered through `faults`. Both must live until `web` has stopped.
 void AddWebApi(WebServer& web, Accounts& accounts, WebFaults& faults);
+
+/// The paths below "/tank/" that may change the caller's account; each change is counted in it, under the path.
+std::set<std::string> ChangingPaths();
 
 }  // namespace server

@@ -3,17 +3,20 @@
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "Module/Interface/IGameData.h"
 #include "Module/UI/Common/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "server/Server.h"
 #include "server/accounts/Accounts.h"
+#include "server/api/WebApi.h"
 #include "server/web/WebFaults.h"
 #include "tests/drive/GameRun.h"
 #include "tests/drive/Lobby.h"
@@ -94,53 +97,66 @@ const Press kPurchases[] = {
      "btn_buyshop", "pay_server/create_order"},
 };
 
-/// Holds back every answer of the web API while it is shut, and notes the path of each request, below "/tank/".
-class WebGate {
-public:
-    /// As `server::Options::holdRequest`, on the web server's threads.
-    void Hear(std::string path) {
-        constexpr std::string_view kApi = "/tank/";
-        if (!path.starts_with(kApi)) return;
-        std::unique_lock lock(m_mutex);
-        m_heard.push_back(path.substr(kApi.size()));
-        ++m_held;
-        m_opened.wait_for(lock, kLongestHold, [this] { return m_open; });
-        --m_held;
-    }
-    /// As `drive::RunOptions::heldWork`: each answer keeps the game's request and the engine's transfer pending.
-    int HeldWork() {
-        const std::lock_guard lock(m_mutex);
-        return 2 * m_held;
-    }
-    void Shut() {
-        const std::lock_guard lock(m_mutex);
-        m_open = false;
-    }
-    void Open() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_opened.notify_all();
-    }
-    std::vector<std::string> HeardSince(std::size_t count) {
-        const std::lock_guard lock(m_mutex);
-        return {m_heard.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_heard.size())), m_heard.end()};
-    }
-    std::size_t Count() {
-        const std::lock_guard lock(m_mutex);
-        return m_heard.size();
-    }
-
-private:
-    static constexpr auto kLongestHold = std::chrono::seconds(30);
-
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    std::vector<std::string> m_heard;
-    int m_held = 0;
-    bool m_open = true;
+/// Paths that change the account and spend or grant nothing: choices, which may be sent again.
+const std::set<std::string> kChoices = {"chip/saveplan", "picktank/set_head_board"};
+/// Paths that spend or grant and that no button of the veteran's sends.
+const std::set<std::string> kWithoutButton = {
+    "rank/init_rank",           // asked for by the login
+    "pay_server/order_reward",  // posts the receipt of a payment that the platform made
+    "sign/activity_share",      // reports a share that the platform made
+    "task/get_plot_reward",     // a chest of the story opens for stars won there, and the veteran has won none
 };
+/// Layouts with buttons that the crawl does not press, since none of them sends a web request that spends or grants.
+const std::set<std::string> kLayoutsOutsideTheCrawl = {
+    // The battles and their results speak only to the game servers.
+    "bossover",
+    "bosswar",
+    "chaoswar",
+    "expedition_reborn",
+    "expeditionwar",
+    "plotwar",
+    "reborn",
+    "teamwar",
+    "enddata",
+    "enddata_teamwar",
+    "endrank",
+    "endreward",
+    "levelup",
+    // Before the lobby.
+    "chooseserver",
+    "login",
+    // The dialogs answer a press, and the crawl confirms what they ask.
+    "alertbox",
+    "confirmbox",
+    // Shown once after the login, and closed before each place: its one button opens the shop's top-up.
+    "first_charge",
+};
+/// The failures in a row after which a request is repeated without its waiting overlay.
+constexpr int kFailuresBeforeAnUncoveredRepeat = 3;
+
+/// The names of the buttons of each layout of the game, by the layout's name.
+std::map<std::string, std::set<std::string>> ButtonsOfLayouts() {
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::files().fullPath(g_core->GetCSBRoot() + "main.csb")).parent_path();
+    std::map<std::string, std::set<std::string>> buttons;
+    const std::function<void(const engine::Node&, std::set<std::string>&)> collect = [&](const engine::Node& node,
+                                                                                         std::set<std::string>& names) {
+        if (dynamic_cast<const engine::Button*>(&node)) names.insert(node.name());
+        for (const auto& child : node.children()) collect(*child, names);
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".csb") continue;
+        const engine::Ref<engine::Node> layout = engine::loadLayout(entry.path().string());
+        if (layout) collect(*layout, buttons[entry.path().stem().string()]);
+    }
+    return buttons;
+}
+
+std::set<std::string> SpendingPaths() {
+    std::set<std::string> spending;
+    std::ranges::set_difference(server::ChangingPaths(), kChoices, std::inserter(spending, spending.end()));
+    return spending;
+}
 
 /// Into the lobby, with every panel closed that a press may have opened.
 void QuietLobby(Driver& player) {
@@ -151,7 +167,9 @@ void QuietLobby(Driver& player) {
             const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
             if (!button || !button->isEnabled() || sighting.faded) return false;
             const std::string& name = button->name();
-            return (name.find("close") != std::string::npos || name.ends_with("_back")) &&
+            const bool acknowledges =
+                name == "btn_yes" && !FindInSight("pnl_box/btn_no");  // an alert, such as a reward's
+            return (name.find("close") != std::string::npos || name.ends_with("_back") || acknowledges) &&
                    player.Try(sighting.path.substr(sighting.path.find_first_not_of('/')));
         };
         if (std::ranges::none_of(drive::LookAround(), closes)) return;
@@ -166,7 +184,8 @@ struct Place {
 
 void Reach(Driver& player, std::initializer_list<const char*> buttons, const char* scene = "main") {
     for (const char* button : buttons) {
-        player.Tap(button);
+        // A reward's alert may come up on the way, from an answer to an earlier press.
+        while (!player.Try(button)) player.Tap("pnl_box/btn_yes");
         player.Scene(scene);
     }
 }
@@ -176,6 +195,8 @@ const Place kLobbyPlaces[] = {
     {"the sign-in calendar", [](Driver& player) { Reach(player, {"btn_sign"}); }},
     {"the rookie reward", [](Driver& player) { Reach(player, {"btn_gift"}); }},
     {"the tasks", [](Driver& player) { Reach(player, {"btn_task"}); }},
+    // The steps of liveness open once rewards of the tasks have been collected.
+    {"the tasks, once collected", [](Driver& player) { Reach(player, {"btn_task"}); }},
     {"a mail",
      [](Driver& player) {
          Reach(player, {"btn_mail", "btn_check"});
@@ -232,13 +253,9 @@ protected:
         }
     }
 
-    Driver& Start(bool gated = false) {
+    Driver& Start() {
         drive::RunOptions options;
         options.server.preset = server::Preset::Veteran;
-        if (gated) {
-            options.server.holdRequest = [this](const std::string& path) { m_gate.Hear(path); };
-            options.heldWork = [this] { return m_gate.HeldWork(); };
-        }
         return m_run.emplace(options).Player();
     }
 
@@ -275,60 +292,82 @@ protected:
         if (press.close) player.Tap(press.close);
     }
 
-    /// Presses every button of the place in turn, each twice with the answers held back. A press that asks first is
-    /// confirmed. Of the requests that a press sends, those that change the account
-    /// are what it spends or takes: they must go once and change it once. Returns their paths.
+    /// Presses every button of the place in turn. Each request that may spend or grant fails a few times, so that its
+    /// repeat goes without the waiting overlay, and that repeat is held back: meanwhile the button is pressed again,
+    /// and again after the place is left and entered anew. Nothing of it may go again, and the held repeat grants once.
+    /// Returns the paths that the presses asked for.
     std::set<std::string> PressEveryButton(const Place& place) {
         SCOPED_TRACE(place.name);
         Driver& player = m_run->Player();
+        const std::set<std::string> spendingPaths = SpendingPaths();
         std::set<std::string> tried;
-        std::set<std::string> spending;
+        std::set<std::string> spent;
         for (;;) {
             QuietLobby(player);
             place.reach(player);
             const std::optional<drive::Sighting> button = NextButton(tried);
-            if (!button) {
-                std::printf("%s: %zu buttons pressed, %zu of them spend or take\n", place.name, tried.size(),
-                            spending.size());
-                return spending;
-            }
+            if (!button) return spent;
             tried.insert(button->path);
+            m_pressed.insert(button->node->name());
             SCOPED_TRACE(button->path);
 
             const std::map<std::string, int> before = Changes();
-            const std::size_t heard = m_gate.Count();
-            m_gate.Shut();
-            engine::Vec2 centre = button->area.centre();
-            if (!player.Try(button->path)) {
-                m_gate.Open();
+            const std::map<std::string, int> asked = Requests(spendingPaths);
+            for (const std::string& path : spendingPaths) {
+                for (int failure = 0; failure < kFailuresBeforeAnUncoveredRepeat; ++failure) {
+                    Faults().Arrange(path, Fault::Failed);
+                }
+                Faults().Arrange(path, Fault::Held);
+            }
+            const auto press = [&] {
+                if (!player.Try(button->path)) return false;
+                player.Wait(300ms);
+                if (FindInSight("pnl_box/btn_no")) player.Tap("pnl_box/btn_yes");
+                return true;
+            };
+            const auto sent = [&] {
+                std::map<std::string, int> sent;
+                for (const auto& [path, count] : Requests(spendingPaths)) {
+                    if (count > asked.at(path)) sent.emplace(path, count - asked.at(path));
+                }
+                return sent;
+            };
+            if (!press()) {
+                Faults().Behave();
                 continue;  // it lies under something
             }
-            player.Wait(300ms);
-            if (m_gate.Count() == heard && FindInSight("pnl_box/btn_no")) {
-                centre = FindInSight("pnl_box/btn_yes")->toWorld(FindInSight("pnl_box/btn_yes")->size().centre());
-                player.Tap("pnl_box/btn_yes");
+            player.Until("the repeats", [] { return !game::CurrentLayer()->IsLoading(); });
+            player.Wait(500ms);
+
+            // Only a request that is still out, its repeat held, can be asked for twice.
+            const std::map<std::string, int> first = sent();
+            const bool held = std::ranges::any_of(
+                first, [](const auto& path) { return path.second == kFailuresBeforeAnUncoveredRepeat + 1; });
+            if (held) {
+                (void)press();
+                QuietLobby(player);
+                place.reach(player);
+                (void)press();
                 player.Wait(300ms);
+                EXPECT_EQ(sent(), first);
             }
-            const std::vector<std::string> sent = m_gate.HeardSince(heard);
-            if (!sent.empty()) {
-                player.Down(centre);
-                player.Up(centre);
-                player.Wait(300ms);
-                EXPECT_EQ(m_gate.HeardSince(heard), sent);
-            }
-            m_gate.Open();
+            Faults().Behave();
             player.Until("the answers", [] { return !game::CurrentLayer()->IsLoading(); });
             player.Wait(300ms);
 
             const std::map<std::string, int> after = Changes();
-            for (const std::string& path : std::set(sent.begin(), sent.end())) {
-                const int changed = server::CountOf(after, path) - server::CountOf(before, path);
-                if (changed == 0) continue;
-                spending.insert(path);
-                EXPECT_EQ(std::ranges::count(sent, path), 1) << path;
-                EXPECT_EQ(changed, 1) << path;
+            for (const auto& [path, count] : first) {
+                spent.insert(path);
+                const bool repeated = count == kFailuresBeforeAnUncoveredRepeat + 1;
+                EXPECT_EQ(server::CountOf(after, path) - server::CountOf(before, path), repeated ? 1 : 0) << path;
             }
         }
+    }
+
+    std::map<std::string, int> Requests(const std::set<std::string>& paths) {
+        std::map<std::string, int> requests;
+        for (const std::string& path : paths) requests.emplace(path, Faults().Requests(path));
+        return requests;
     }
 
     /// Whether a touch there reaches the node or one of its children, rather than what lies over them.
@@ -344,15 +383,15 @@ protected:
             const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
             if (!button || !button->isEnabled() || !button->isTouchEnabled() || sighting.faded) continue;
             if (!Reaches(*button, sighting.area.centre())) continue;
-            if (!button->name().starts_with("btn_")) continue;
             sighting.path.erase(0, sighting.path.find_first_not_of('/'));
             if (!tried.contains(sighting.path)) return sighting;
         }
         return std::nullopt;
     }
 
-    WebGate m_gate;
     std::optional<drive::GameRun> m_run;
+    /// The names of the buttons that the crawl pressed.
+    std::set<std::string> m_pressed;
 };
 
 TEST_F(SpendOnce, LateRepliesToTheLoginUncoverNothingThatThePlayerPressed) {
@@ -383,20 +422,21 @@ TEST_F(SpendOnce, APurchaseIsMadeOnceHoweverOftenItsButtonIsPressed) {
     EXPECT_EQ(changes.at("pay_server/order_reward"), 1);
 }
 
-TEST_F(SpendOnce, EveryButtonOfTheLobbyThatGrantsSomethingGrantsItOnce) {
-    drive::LogIn(Start(true));
-    std::set<std::string> spending;
-    for (const Place& place : kLobbyPlaces) spending.merge(PressEveryButton(place));
-    EXPECT_THAT(spending,
-                IsSupersetOf({"sign/player_sign", "task/complete_task", "mail/readmail", "exchange/use_cdkey"}));
-}
+TEST_F(SpendOnce, EveryButtonThatSpendsOrGrantsDoesSoOnce) {
+    drive::LogIn(Start());
+    std::set<std::string> spent;
+    for (const Place& place : kLobbyPlaces) spent.merge(PressEveryButton(place));
+    for (const Place& place : kShopPlaces) spent.merge(PressEveryButton(place));
+    std::set<std::string> expected;
+    std::ranges::set_difference(SpendingPaths(), kWithoutButton, std::inserter(expected, expected.end()));
+    EXPECT_THAT(spent, IsSupersetOf(expected));
 
-TEST_F(SpendOnce, EveryButtonOfTheShopGarageAndChipsThatSpendsSpendsOnce) {
-    drive::LogIn(Start(true));
-    std::set<std::string> spending;
-    for (const Place& place : kShopPlaces) spending.merge(PressEveryButton(place));
-    EXPECT_THAT(spending, IsSupersetOf({"picktank/buyTank", "picktank/buySkin", "chip/buyChip", "exchange/convert",
-                                        "pay_server/create_order", "chip/combinechip"}));
+    // Every layout with buttons is a place of the crawl, so that a new one cannot be missed.
+    for (const auto& [layout, buttons] : ButtonsOfLayouts()) {
+        if (buttons.empty() || kLayoutsOutsideTheCrawl.contains(layout)) continue;
+        EXPECT_TRUE(std::ranges::any_of(buttons, [this](const std::string& name) { return m_pressed.contains(name); }))
+            << "no place of the crawl shows the buttons of " << layout;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ void HttpRequest::DoRequest() {
     GetHttperInstance()->Push(this);
 }
 
+void HttpRequest::Cancel() {
+    GetHttperInstance()->GiveBack(this);
+}
+
 void HttpRequest::SetOutcome(const engine::HttpResponse& answer) {
     if (answer.succeeded()) {
         response.PushData(answer.body.c_str(), static_cast<int>(answer.body.size()) + 1);

@@ -20,6 +20,7 @@ struct HttpRequest final : IHttpRequest {
 
     void PostParam(const char* key, const char* value) override;
     void DoRequest() override;
+    void Cancel() override;
     /// Keeps the body and a zero byte, or after a failure an error code, which is never 0.
     void SetOutcome(const engine::HttpResponse& answer);
 

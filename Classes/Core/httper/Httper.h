@@ -37,6 +37,8 @@ public:
     IHttpRequest* GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
                                  const IContext& context);
     void Push(HttpRequest* request);
+    /// For a request that was never pushed.
+    void GiveBack(HttpRequest* request) { m_pool.Recover(request); }
     void Loop();
 
     /// Ends the threads and delivers the answers that have come. Later requests are dropped.

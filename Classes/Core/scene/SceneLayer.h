@@ -26,7 +26,8 @@ public:
     void LoadedAll() override;
     int BeginOwnWait(const std::string& text) override;
     void EndOwnWait(int wait) override;
-    bool IsLoading() const override { return m_waitCount > 0 || !m_ownWaits.empty(); }
+    bool IsLoading() const override { return IsLoadingByHand() || !m_ownWaits.empty(); }
+    bool IsLoadingByHand() const override { return m_waitCount > 0; }
 
     void ConfirmBox(const std::string& title, const std::string& text, DialogCallback onYes, DialogCallback onNo,
                     const char* yesTitle, const char* noTitle) override;

@@ -38,7 +38,10 @@ void WebResponder::OnError(int id, int, const tcore::IContext& ticket) {
     ++m_failures[id];
     const std::optional<long long> context = Claim(ticket);
     const auto route = m_routes.find(id);
-    if (context && route != m_routes.end() && route->second.onError) route->second.onError(*context);
+    if (!context || route == m_routes.end() || !route->second.onError) return;
+    const std::optional<int> outer = std::exchange(m_repeating, id);
+    route->second.onError(*context);
+    m_repeating = outer;
 }
 
 void WebResponder::ForgetEarlierAccounts() {
@@ -46,16 +49,25 @@ void WebResponder::ForgetEarlierAccounts() {
 }
 
 std::optional<long long> WebResponder::Expect(int id, long long context, bool spends) {
-    if (spends && !m_spendsOut.insert(id).second) return std::nullopt;
+    const Spend spend{id, s_switches};
+    if (spends && !m_spendsOut.insert(spend).second) return std::nullopt;
     m_pending.emplace(m_nextTicket, Pending{.context = context,
                                             .login = std::nullopt,
                                             .layer = nullptr,
                                             .wait = 0,
-                                            .spends = spends ? std::optional(id) : std::nullopt});
+                                            .spends = spends ? std::optional(spend) : std::nullopt});
     return m_nextTicket++;
 }
 
-bool WebResponder::MayWaitFor(int id) const {
+void WebResponder::Unexpect(long long ticket) {
+    const auto found = m_pending.find(ticket);
+    if (found == m_pending.end()) return;
+    if (found->second.spends) m_spendsOut.erase(*found->second.spends);
+    m_pending.erase(found);
+}
+
+bool WebResponder::MayWaitFor(int id, bool repeats) const {
+    if (!repeats && m_repeating != id) return true;
     const auto failures = m_failures.find(id);
     return failures == m_failures.end() || failures->second <= kRepeatsBehindTheOverlay;
 }
@@ -90,10 +102,15 @@ std::optional<long long> WebResponder::Claim(const tcore::IContext& ticket) {
 
 WebRequest::WebRequest(int id, const char* path, WebResponder* responder, long long context, Spends spends)
     : m_id(id), m_responder(responder), m_ticket(responder->Expect(id, context, spends == Spends::Yes)) {
-    if (m_ticket) {
-        m_request =
-            g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, *m_ticket);
-    }
+    if (!m_ticket) return;
+    m_request = g_core->GetHttpRequest(tcore::eHttpData_WebApi, id, http::GetUrl(path).c_str(), responder, *m_ticket);
+    if (!TCHECK(m_request, "no request for %d", id)) responder->Unexpect(*std::exchange(m_ticket, std::nullopt));
+}
+
+WebRequest::~WebRequest() {
+    if (!m_request) return;
+    m_responder->Unexpect(*m_ticket);
+    m_request->Cancel();
 }
 
 WebRequest& WebRequest::Account() {
@@ -114,8 +131,13 @@ WebRequest& WebRequest::Param(const char* key, long long value) {
     return Param(key, std::to_string(value));
 }
 
+WebRequest& WebRequest::Repeating() {
+    m_repeats = true;
+    return *this;
+}
+
 bool WebRequest::Send(const std::string& waitingText) {
-    const bool mayWait = m_responder->MayWaitFor(m_id);
+    const bool mayWait = m_responder->MayWaitFor(m_id, m_repeats);
     if (!SendWithoutOverlay()) return false;
     if (mayWait) m_responder->Wait(*m_ticket, waitingText);
     return true;

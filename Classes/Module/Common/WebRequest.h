@@ -46,6 +46,9 @@ private:
         int switches;
         bool operator==(const Login&) const = default;
     };
+    /// A spending request that is out: its id, in the login that it was made in. A request of an earlier login does
+    /// not hold up the same request of the next one.
+    using Spend = std::pair<int, int>;
     /// A request on its way. One that named an account is answered only in the login that it was made in: its reply
     /// would otherwise be taken for another account's, or for another login's, as when two logins are answered.
     struct Pending {
@@ -54,16 +57,19 @@ private:
         /// The level of the overlay that waits for the answer, on the layer that it was shown on.
         engine::Ref<tcore::ISceneLayer> layer;
         int wait = 0;
-        /// The id that may not go again until the answer, for a request that spends.
-        std::optional<int> spends;
+        /// What may not go again until the answer, for a request that spends.
+        std::optional<Spend> spends;
     };
 
     /// The ticket that goes with the request in place of its context. Nothing when the request spends and one of
     /// its id is out already.
     std::optional<long long> Expect(int id, long long context, bool spends);
-    /// Whether a request of the id shows the waiting overlay: not once it has failed more than a few times in a row,
-    /// so that the player can leave while it is repeated.
-    bool MayWaitFor(int id) const;
+    /// For a request that could not be made: it is not out, and nothing waits for it.
+    void Unexpect(long long ticket);
+    /// Whether a request of the id shows the waiting overlay: not when it repeats one that has failed more than a few
+    /// times in a row, so that the player can leave while it is repeated. A request that the player asks for anew
+    /// always shows it. One made while an error of its id is handled repeats it.
+    bool MayWaitFor(int id, bool repeats) const;
     void NameAccount(long long ticket);
     void Wait(long long ticket, const std::string& text);
     static Login LoginNow();
@@ -72,9 +78,11 @@ private:
 
     std::map<int, Route> m_routes;
     std::map<long long, Pending> m_pending;
-    std::set<int> m_spendsOut;
+    std::set<Spend> m_spendsOut;
     /// Of each id whose last request got no answer, how many failed in a row.
     std::map<int, int> m_failures;
+    /// The id whose error is being handled now: a request of it made meanwhile is that error's repeat.
+    std::optional<int> m_repeating;
     long long m_nextTicket = 0;
     static inline int s_switches = 0;
 };
@@ -93,6 +101,8 @@ public:
 
     /// `context` comes back with the reply or the error.
     WebRequest(int id, const char* path, WebResponder* responder, long long context = 0, Spends spends = Spends::No);
+    /// One that was never sent is not out: the same request may go at once.
+    ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
@@ -101,9 +111,11 @@ public:
     [[nodiscard]] WebRequest& Token();
     [[nodiscard]] WebRequest& Param(const char* key, const std::string& value);
     [[nodiscard]] WebRequest& Param(const char* key, long long value);
+    /// It repeats one that failed, though not from that one's error, as what waits to be posted again does.
+    [[nodiscard]] WebRequest& Repeating();
 
-    /// Sends it and shows the waiting overlay, whose text may be empty, until its own answer. False when it spends
-    /// and went nowhere, because one of its id is out.
+    /// Sends it and shows the waiting overlay, whose text may be empty, until its own answer. False when it went
+    /// nowhere: it spends and one of its id is out, or no request could be had (a failed check).
     bool Send(const std::string& waitingText);
     bool SendWithoutOverlay();
 
@@ -112,6 +124,7 @@ private:
     WebResponder* m_responder;
     std::optional<long long> m_ticket;
     tcore::IHttpRequest* m_request = nullptr;
+    bool m_repeats = false;
 };
 
 }  // namespace game

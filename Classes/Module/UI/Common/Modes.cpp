@@ -86,8 +86,9 @@ bool SendAndWait(const std::string& waitingText, short id, const google::protobu
 
     using namespace engine::action;
     layer->stopActions(kGateWaitAction);
+    // A web request still out has its own wait and its own answer; only the gate's wait, begun by hand, gives up.
     const auto giveUp = [] {
-        if (!CurrentLayer()->IsLoading()) return;
+        if (!CurrentLayer()->IsLoadingByHand()) return;
         EndEveryWait();
         ShowNetworkWarning();
     };

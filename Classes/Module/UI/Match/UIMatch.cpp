@@ -107,13 +107,16 @@ void UIMatch::on_scene_enter(tcore::ICore* core, tcore::ISceneLayer* layer) {
 
 void UIMatch::on_scene_exit(tcore::ICore* core, tcore::ISceneLayer*) {
     core->KillTimer(this, kCountdownTimer);
-    StopWaitingForMatch();
+    // A match asked for and not answered stays bounded, so that a room left meanwhile does not keep it out for ever.
+    if (!m_matchRequested) StopWaitingForMatch();
     m_enterWaiting = false;
 }
 
 void UIMatch::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long) {
-    if (id == kMatchWaitTimer) return ShowMatchError();
-    ShowMatchButton();
+    if (id != kMatchWaitTimer) return ShowMatchButton();
+    if (InScene(kScene)) return ShowMatchError();
+    StopWaitingForMatch();
+    m_matchRequested = false;
 }
 
 void UIMatch::WaitForMatch(const std::string& text) {

@@ -171,6 +171,7 @@ void TopUp::Redeem(const char* text) {
         .Token()
         .Param("device", kDevice)
         .Param("receipt", text)
+        .Repeating()
         .Send("Getting recharge rewards");
 }
 

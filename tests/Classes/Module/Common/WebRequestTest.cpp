@@ -26,7 +26,9 @@ public:
                 path.id, [this](const game::Reply&) { ++replies; },
                 [this, path](long long) {
                     ++errors;
-                    if (repeat) (void)Send(path, Spends::Yes);
+                    if (!repeat) return;
+                    (void)Send(path, Spends::Yes);
+                    coveredRepeats.push_back(g_core->GetCurrentSceneLayer()->IsLoading());
                 });
         }
     }
@@ -40,6 +42,8 @@ public:
     int replies = 0;
     int errors = 0;
     bool repeat = false;
+    /// For each repeat, whether the overlay was up right after it was sent.
+    std::vector<bool> coveredRepeats;
 };
 
 class WebRequests : public test::GameTest {
@@ -102,7 +106,31 @@ TEST_F(WebRequests, AnAnswerEndsOnlyTheWaitOfItsOwnRequest) {
     EXPECT_FALSE(layer->IsLoading());
 }
 
+TEST_F(WebRequests, OnlyTheRepeatsOfARequestThatKeepsFailingGoWithoutTheOverlay) {
+    m_web->Fail(kSlow.path, 3);
+    sender.repeat = true;
+    ASSERT_TRUE(sender.Send(kSlow, Spends::Yes));
+    ASSERT_TRUE(RunUntil([&] { return sender.replies == 1; }));
+    EXPECT_EQ(sender.coveredRepeats, (std::vector<bool>{true, true, false}));
+
+    // The player's own request is covered, even after failures in a row that nothing repeated.
+    sender.repeat = false;
+    m_web->Fail(kSlow.path, 3);
+    for (int failed = 1; failed <= 3; ++failed) {
+        ASSERT_TRUE(sender.Send(kSlow, Spends::Yes));
+        ASSERT_TRUE(RunUntil([&] { return sender.errors == 3 + failed; }));
+    }
+    m_web->Hold(kSlow.path);
+    ASSERT_TRUE(sender.Send(kSlow, Spends::Yes));
+    EXPECT_TRUE(layer->IsLoading());
+    m_web->Release(kSlow.path);
+    ASSERT_TRUE(RunUntil([&] { return sender.replies == 2; }));
+    EXPECT_FALSE(layer->IsLoading());
+}
+
 TEST_F(WebRequests, ARequestThatSpendsGoesOnlyWhileNoneOfItsIdIsOut) {
+    // One that was made and never sent is not out.
+    { const game::WebRequest unsent(kBuy.id, kBuy.path, &sender, 0, Spends::Yes); }
     m_web->Hold(kBuy.path);
     ASSERT_TRUE(sender.Send(kBuy, Spends::Yes));
     EXPECT_FALSE(sender.Send(kBuy, Spends::Yes));
@@ -126,17 +154,17 @@ TEST_F(WebRequests, ARequestThatSpendsGoesOnlyWhileNoneOfItsIdIsOut) {
     HearPosts(kBuy, 5);
     EXPECT_FALSE(layer->IsLoading());
 
-    // An answer that no longer reaches its screen, after a switch of account, lets it go again too.
+    // After a switch of account the new login's request goes while the earlier one's is out, and only the new
+    // one's answer reaches the screen.
     m_web->Hold(kBuy.path);
     ASSERT_TRUE(sender.Send(kBuy, Spends::Yes));
     game::WebResponder::ForgetEarlierAccounts();
+    EXPECT_TRUE(sender.Send(kBuy, Spends::Yes));
     EXPECT_FALSE(sender.Send(kBuy, Spends::Yes));
-    HearPosts(kBuy, 6);
+    HearPosts(kBuy, 7);
     m_web->Release(kBuy.path);
-    ASSERT_TRUE(RunUntil([&] { return sender.Send(kBuy, Spends::Yes); }));
-    EXPECT_EQ(sender.replies, 3);
-    ASSERT_TRUE(RunUntil([&] { return sender.replies == 4; }));
-    EXPECT_FALSE(layer->IsLoading());
+    ASSERT_TRUE(RunUntil([&] { return !layer->IsLoading(); }));
+    EXPECT_EQ(sender.replies, 4);
 }
 
 }  // namespace

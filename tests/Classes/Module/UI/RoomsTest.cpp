@@ -222,6 +222,30 @@ TEST_F(Rooms, TheLeaderAsksForOneMatchAtATime) {
     EXPECT_EQ(pressMatch(), 1U);
 }
 
+TEST_F(Rooms, AMatchAskedForInARoomLeftBeforeItsAnswerIsBoundedStill) {
+    AskForTheMatch();
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ), SizeIs(1));
+    EnterScene("login");
+    Run(31'000);
+    EXPECT_FALSE(Shows("Match error"));
+    AskForTheMatch();
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_MATCH_GAME_REQ>(CLIENT_MATCH_GAME_REQ), SizeIs(1));
+}
+
+TEST_F(Rooms, TheGateGivesUpOnlyOnItsOwnWaitNotOnAWebRequestStillOut) {
+    EnterTeamRoom(kOwnId);
+    Tap("btn_back");
+    EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+    tcore::ISceneLayer* room = game::CurrentLayer();
+    const int webWait = room->BeginOwnWait("");  // as a purchase made meanwhile would
+    room->LoadedAll();                           // as the gate's answer would
+    Run(31'000);
+    EXPECT_FALSE(Shows("Abnormal network, please check it"));
+    EXPECT_TRUE(Waits());
+    room->EndOwnWait(webWait);
+    EXPECT_FALSE(Waits());
+}
+
 TEST_F(Rooms, ARejoinedRoomWaitsOnlyWhenThePlayerIsReadyAndNotForEver) {
     struct Case {
         long long leader;
