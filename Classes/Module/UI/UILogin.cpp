@@ -140,9 +140,7 @@ bool UILogin::Initialize(tcore::ICore*) {
 
 bool UILogin::Launch(tcore::ICore*) {
     RegisterScene(kScene, HANDLER(UILogin::on_scene_init), HANDLER(UILogin::on_scene_enter));
-    RegisterReply(kLogin, HANDLER(UILogin::OnLoginReply), [this] {
-        if (InScene(kScene)) SendLogin();
-    });
+    RegisterReply(kLogin, HANDLER(UILogin::OnLoginReply), [this] { SendLogin(); });
     RegisterReply(kQuickLogin, HANDLER(UILogin::OnQuickLoginReply), [this] { m_loggingIn = false; });
     RegisterReply(kCreatePlayer, HANDLER(UILogin::OnPlayerCreated), [this] { on_click_login_btn_confirm(); });
     return true;

@@ -27,6 +27,15 @@ void Ending::Load() {
 }
 
 void Ending::Play(Kind kind, std::function<void()> onContinue, bool keepPanel) {
+    Start(kind, std::move(onContinue), keepPanel, true);
+}
+
+void Ending::PlayBoss(engine::Node* bossPage, std::function<void()> onContinue) {
+    bossPage->setVisible(false);
+    Start(Kind::End, std::move(onContinue), false, false);
+}
+
+void Ending::Start(Kind kind, std::function<void()> onContinue, bool keepPanel, bool hideButton) {
     if (Animation()) Animation()->removeFromParent();
     m_last = kind;
     g_core->PlayEffect(kLooks[static_cast<int>(kind)].sound);
@@ -42,8 +51,8 @@ void Ending::Play(Kind kind, std::function<void()> onContinue, bool keepPanel) {
     });
 
     ISpine* animation = Animation();
-    button->setVisible(!animation);
-    if (!animation) return;
+    if (!animation) return button->setVisible(true);
+    if (hideButton) button->setVisible(false);
     animation->setScale(1);
     AddCentred(stage, animation);
     animation->LoadAction("default", false, true);

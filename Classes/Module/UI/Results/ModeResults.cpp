@@ -72,17 +72,17 @@ void ModeResults::BossSettlement(const oSERVER_GAME_SETTLEMENT& settlement) {
         settlement.code() == ERROR_NO_ERROR ? ResultOf(settlement) : JsonNode(),
         [](const JsonNode& row) { return row["percent"].Text() && row["tank_id"].Text() && row["skin_id"].Text(); });
     if (engine::Node* lives = CurrentRoot()->child("pnl_life_remain")) lives->setVisible(false);
-    if (!own.Exists()) return m_pages.ending.Play(Ending::Kind::End, GoTo("main"));
+    if (!own.Exists()) return m_pages.ending.PlayBoss(m_bossPage, GoTo("main"));
 
     const int percent = own["percent"].TextInt().value_or(0);
-    m_pages.ending.Play(Ending::Kind::End,
-                        [this, percent, rewards = own["reward"]] { ShowBossPage(percent, rewards); });
+    m_pages.ending.PlayBoss(m_bossPage, [this, percent, rewards = own["reward"]] { ShowBossPage(percent, rewards); });
     CountBattleOf(own);
     if (const IObject* battle = g_game->GetBattle()) TrackFor(battle->GetID(), "bosswar_boss_remain_hp", percent);
 }
 
 void ModeResults::ShowBossPage(int percentLeft, const JsonNode& rewards) {
     SetText(m_bossPage, "txt_boss_hp_value", tools::Format("%d%%", percentLeft));
+    m_bossPage->setVisible(true);
     ShowPopUp(m_bossPage);
     OnPress(m_bossPage, "btn_continue_on_bossover", [this, percentLeft, rewards] {
         Find(m_bossPage, "pnl_boss_vertical_drawing")->removeAllChildren();

@@ -18,10 +18,19 @@ engine::Ref<engine::Node> NewShelfItem(std::string_view itemTemplate) {
     return ShelfPart(itemTemplate)->clone();
 }
 
+void EmptyShelf() {
+    ShelfPart("lsv_shop")->removeAllChildren();
+}
+
 void FillShelf(std::span<const engine::Ref<engine::Node>> items) {
     engine::Node* shelf = ShelfPart("lsv_shop");
-    if (items.empty()) return shelf->removeAllChildren();
     engine::Node* line = ShelfPart("lsv_roll");
+    if (items.empty()) {
+        // An empty page still gets its one row, at the size the last page gave it.
+        shelf->removeAllChildren();
+        AddRow(shelf, line)->removeAllChildren();
+        return;
+    }
     line->setSize({shelf->size().width, items.front()->size().height});
     FillLines(shelf, line, items, ItemsPerLine(shelf, items.front()));
 }

@@ -15,6 +15,8 @@ enum eGoodsType { eGoods_Chip = 1, eGoods_Tank, eGoods_Skin };
 
 /// A clone of one of the item templates.
 engine::Ref<engine::Node> NewShelfItem(std::string_view itemTemplate);
+/// Takes the page before off the shelf.
+void EmptyShelf();
 /// Shows the items, which are all of one size, in place of the page before.
 void FillShelf(std::span<const engine::Ref<engine::Node>> items);
 

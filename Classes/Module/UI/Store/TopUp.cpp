@@ -92,7 +92,7 @@ void TopUp::Launch() {
 }
 
 void TopUp::ShowPage() {
-    FillShelf({});
+    EmptyShelf();
     request_charge_list();
 }
 

@@ -300,6 +300,14 @@ TEST_F(Shop, PacksStandInRowsOfTheirOwnHeight) {
     for (const engine::Node* line : lines) EXPECT_GE(line->size().height, line->children().at(0)->size().height);
 }
 
+TEST_F(Shop, NoPacksLeaveOneEmptyRow) {
+    m_web->Answer("/tank/shop/get_recharge", "[]");
+    Visit("store", {"btn_recharge"});
+    const auto& lines = FindShown("lsv_shop")->children();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines.front()->children().empty());
+}
+
 TEST_F(Shop, TheExactPriceIsEnoughAndLessOffersMore) {
     Account().gold = 1500;
     Visit("tanks", {"btn_next_tank", "btn_buy_tank"});

@@ -133,7 +133,10 @@ TEST_F(Login, ATokenThatIsNotUtf8OpensNoLoginConnection) {
 
 TEST_F(Login, AProviderThatAnswersLateDoesNotSwapTheAccount) {
     ASSERT_TRUE(EnterScene("kit_sheet"));
+    // A failure is sent again wherever the player is; only the answer is bound to the login screen.
+    m_web->Fail(kLogin);
     AnswerAsGoogle();
+    EXPECT_THAT(m_web->Posts(kLogin), SizeIs(2));
     EXPECT_EQ(g_gamedata->GetAccountInfo().account, 0);
 }
 
