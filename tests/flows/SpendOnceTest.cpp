@@ -167,8 +167,8 @@ void QuietLobby(Driver& player) {
             const auto* button = dynamic_cast<const engine::Button*>(sighting.node);
             if (!button || !button->isEnabled() || sighting.faded) return false;
             const std::string& name = button->name();
-            const bool acknowledges =
-                name == "btn_yes" && !FindInSight("pnl_box/btn_no");  // an alert, such as a reward's
+            const bool acknowledges = (name == "btn_yes" && !FindInSight("pnl_box/btn_no")) ||  // an alert
+                                      sighting.path.ends_with("pnl_endreward/btn_continue");    // a reward's page
             return (name.find("close") != std::string::npos || name.ends_with("_back") || acknowledges) &&
                    player.Try(sighting.path.substr(sighting.path.find_first_not_of('/')));
         };
@@ -182,10 +182,14 @@ struct Place {
     std::function<void(Driver&)> reach;
 };
 
+/// Takes away the reward's alert or page that an answer to an earlier press may have put in the way.
+void Uncover(Driver& player) {
+    if (!player.Try("pnl_endreward/btn_continue")) player.Tap("pnl_box/btn_yes");
+}
+
 void Reach(Driver& player, std::initializer_list<const char*> buttons, const char* scene = "main") {
     for (const char* button : buttons) {
-        // A reward's alert may come up on the way, from an answer to an earlier press.
-        while (!player.Try(button)) player.Tap("pnl_box/btn_yes");
+        while (!player.Try(button)) Uncover(player);
         player.Scene(scene);
     }
 }
@@ -204,7 +208,7 @@ const Place kLobbyPlaces[] = {
     {"the share panel", [](Driver& player) { Reach(player, {"btn_share"}); }},
     {"the gift code",
      [](Driver& player) {
-         Reach(player, {"btn_cdkey"});
+         Reach(player, {"btn_cdkey", "txt_input_cdkey"});
          player.Type("txt_input_cdkey", "TANKBATTLECHIPSUPPLY0002");
      }},
     {"the activities", [](Driver& player) { Reach(player, {"btn_activity"}); }},
