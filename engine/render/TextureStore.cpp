@@ -14,6 +14,7 @@ namespace {
 /// Half as high as wide, so that the last page, which is seldom full, holds less room that nothing uses.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
+constexpr std::size_t kPageBytes = sizeof(Color) * kPageWidth * kPageHeight;
 constexpr std::size_t kPagesKept = 6;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
@@ -76,6 +77,7 @@ void TextureStore::beginFrame() {
 
 void TextureStore::sceneReplaced() {
     if (++m_scene == kEarlyScenes + 1) textures().keepEarlyPictures(std::exchange(m_earlyPictures, {}));
+    m_sceneUsedBytes = 0;
     trimIdleTextures();
 }
 
@@ -93,6 +95,9 @@ Placement TextureStore::place(Texture& texture) {
 }
 
 void TextureStore::decodeSoon(Texture& texture) {
+    // As good as drawn: pictures that are not give way to it, in the frame to come as well.
+    texture.m_lastUsedFrame = m_frame;
+    texture.m_lastUsedScene = m_scene;
     if (m_scene <= kEarlyScenes && !texture.m_file.empty() && !packs(texture)) {
         auto path = files().find(texture.m_file);
         if (path && std::ranges::find(m_earlyPictures, *path) == m_earlyPictures.end()) {
@@ -106,7 +111,18 @@ void TextureStore::decodeSoon(Texture& texture) {
         texture.m_survey = {};
         texture.m_pending = std::make_shared<PendingImage>(std::move(*bytes), texture.m_file);
     }
-    if (texture.m_pending && !std::exchange(texture.m_decodeAsked, true)) textures().decodeAside(texture.m_pending);
+    if (!texture.m_pending || std::exchange(texture.m_decodeAsked, true)) return;
+    makeRoom(reclaimableBytes(texture));
+    textures().decodeAside(texture.m_pending);
+}
+
+void TextureStore::mapEntered() {
+    ++m_mapsShown;
+    trimIdleTextures();
+}
+
+void TextureStore::mapExited() {
+    --m_mapsShown;
 }
 
 bool TextureStore::knowsPixelsOf(const Texture& texture) const {
@@ -138,7 +154,10 @@ void TextureStore::packIntoAtlas(Texture& texture) {
     const Image padded = withBorder(pixelsOf(texture));
     dropPixels(texture);
     for (std::size_t index = 0;; ++index) {
-        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
+        if (index == m_pages.size()) {
+            makeRoom(kPageBytes);
+            m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
+        }
         Page& page = m_pages[index];
         if (const auto corner = page.claim(padded.width(), padded.height())) {
             device().upload(page.handle, *corner, padded);
@@ -167,28 +186,47 @@ void TextureStore::dropAtlas() {
 
 void TextureStore::trimIdleTextures() {
     std::size_t idleBytes = 0;
+    std::size_t usedBytes = m_pages.size() * kPageBytes;
     bool decoding = false;
     m_idle.clear();
     for (Texture* texture : m_textures) {
         if (texture->m_pending && texture->m_pending->isReady()) pixelsOf(*texture);
         decoding |= texture->m_pending && texture->m_decodeAsked;
-        // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
-        const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
-        if (inUse || reclaimableBytes(*texture) == 0) continue;
-        idleBytes += reclaimableBytes(*texture);
-        m_idle.push_back(texture);
+        const std::size_t bytes = reclaimableBytes(*texture);
+        if (bytes == 0) continue;
+        if (isInUse(*texture)) {
+            usedBytes += bytes;
+        } else {
+            idleBytes += bytes;
+            m_idle.push_back(texture);
+        }
     }
     // The longest unused first, and of those unused as long the largest, which frees the most for one decoding.
     std::ranges::sort(m_idle, {}, [](const Texture* texture) {
         return std::tuple(texture->m_lastUsedScene, texture->m_lastUsedFrame, ~reclaimableBytes(*texture));
     });
+    m_sceneUsedBytes = std::max(m_sceneUsedBytes, usedBytes);
+    const std::size_t room = m_mapsShown > 0
+                                 ? kIdleBytesKept
+                                 : std::max(kIdleBytesKept, kPicturesKept - std::min(kPicturesKept, m_sceneUsedBytes));
     for (Texture* texture : m_idle) {
-        if (idleBytes <= kIdleBytesKept) break;
+        if (idleBytes <= room) break;
         idleBytes -= reclaimableBytes(*texture);
         unload(*texture);
     }
+    m_idleBytes = idleBytes;
+    m_keptBytes = usedBytes + idleBytes;
     // Until every picture has arrived, it may bring the idle ones over the limit.
     m_mayBeOverLimit = decoding;
+}
+
+void TextureStore::makeRoom(std::size_t bytes) {
+    m_keptBytes += bytes;
+    if (m_idleBytes > kIdleBytesKept && m_keptBytes > kPicturesKept) trimIdleTextures();
+}
+
+bool TextureStore::isInUse(const Texture& texture) const {
+    return texture.m_lastUsedFrame == m_frame && texture.m_lastUsedScene == m_scene;
 }
 
 const Image& TextureStore::pixelsOf(Texture& texture) {

@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 #include "tests/engine/Screen.h"
 #include "tests/support/Paths.h"
 
@@ -240,31 +242,53 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     EXPECT_EQ(screen.At(5, 5), test::kGreen);
 }
 
-TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomForIdleOnes) {
+TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepTheRoomThatTheDrawnOnesLeaveAndNoneBesideAMap) {
     test::Screen screen;
-    // Each takes a quarter of the room, and all are decoded, as their scenes enter, while no frame is drawn.
-    const Image picture(512, static_cast<int>(TextureStore::kIdleBytesKept / sizeof(Color) / 4 / 512), test::kRed);
-    const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
-    const auto enterSceneShowing = [](const std::vector<Ref<Texture>>& shown) {
+    // Each takes a quarter of the room for all pictures, and all are decoded, as their scenes enter, while no frame is
+    // drawn.
+    const Image picture(512, static_cast<int>(TextureStore::kPicturesKept / sizeof(Color) / 4 / 512), test::kRed);
+    const std::string file = write("picture.png", picture);
+    const auto load = [&](const std::string& name) {
+        std::filesystem::copy_file(file, folder.Path() / name);
+        return Ref<Texture>(textures().load(folder.Path() / name));
+    };
+    const auto enterSceneShowing = [](const std::vector<Ref<Node>>& shown) {
         const Ref<Layer> scene = make<Layer>();
-        for (Texture* texture : shown) scene->addChild(make<Sprite>(texture));
+        for (Node* node : shown) scene->addChild(node);
         director().replaceScene(scene);
         director().step();
     };
-    constexpr int kEarlyPictures = 6;
+    const auto sprites = [](const std::vector<Ref<Texture>>& shown) {
+        std::vector<Ref<Node>> nodes;
+        for (Texture* texture : shown) nodes.push_back(make<Sprite>(texture));
+        return nodes;
+    };
+    const auto kept = [](const std::vector<Ref<Texture>>& pictures) {
+        std::size_t bytes = 0;
+        for (const Texture* texture : pictures) bytes += TextureStore::reclaimableBytes(*texture);
+        return bytes;
+    };
+    constexpr int kEarlyPictures = 5;
     std::vector<Ref<Texture>> early;
-    early.reserve(kEarlyPictures);
-    for (int i = 0; i < kEarlyPictures; ++i)
-        early.emplace_back(textures().load(write("early" + std::to_string(i) + ".png", picture)));
-    enterSceneShowing(early);
-    const Ref<Texture> late = textures().load(write("late.png", picture));
-    enterSceneShowing({late});
+    for (int i = 0; i < kEarlyPictures; ++i) early.push_back(load("early" + std::to_string(i) + ".png"));
+    enterSceneShowing(sprites(early));
+    const Ref<Texture> late = load("late.png");
+    enterSceneShowing(sprites({late}));
     enterSceneShowing({});
+    EXPECT_LE(kept(early) + kept({late}), TextureStore::kPicturesKept);
+    EXPECT_GT(kept(early), 0u) << "the screens before keep their pictures while there is room";
+    EXPECT_EQ(TextureStore::reclaimableBytes(*late), TextureStore::reclaimableBytes(*early.front()))
+        << "the scene just left decoded it";
 
-    std::size_t keptEarly = 0;
-    for (const Texture* texture : early) keptEarly += TextureStore::reclaimableBytes(*texture);
-    EXPECT_LE(keptEarly, TextureStore::kIdleBytesKept);
-    EXPECT_EQ(TextureStore::reclaimableBytes(*late), bytes) << "the scene just left decoded it";
+    write("tiles.png", Image(12, 12, test::kGreen));
+    const std::string mapFile = folder.Path() / "map.tmx";
+    ASSERT_TRUE(writeFile(mapFile, R"(<map orientation="orthogonal" width="1" height="1" tilewidth="12" tileheight="12">
+        <tileset firstgid="1" tilewidth="12" tileheight="12" columns="1" tilecount="1"><image source="tiles.png"/>
+        </tileset><layer name="ground"><data encoding="csv">1</data></layer></map>)"));
+    const Ref<TileMap> map = TileMap::load(mapFile);
+    ASSERT_NE(map, nullptr);
+    enterSceneShowing({map});
+    EXPECT_LE(kept(early) + kept({late}), TextureStore::kIdleBytesKept) << "a map's scene keeps only its own";
 
     screen.Add(make<Sprite>())->setTexture(early.front());
     screen.Draw();
