@@ -29,6 +29,45 @@ std::string GreyJpeg(int width, std::string_view fill = {}) {
            segment('\xC4', '\x10' + table) + segment('\xDA', std::string("\1\1\0\0\x3F\0", 6)) + "\x3F\xFF\xD9";
 }
 
+/// A PNG of three bytes a pixel, as a picture without alpha is stored, its rows in one stored block of the compressed
+/// stream.
+std::string RgbPng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t value = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            value ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value >> 1 ^ (value & 1 ? 0xEDB88320 : 0);
+        }
+        return ~value;
+    };
+    const auto chunk = [&](std::string_view type, const std::string& body) {
+        const std::string typed = std::string(type) + body;
+        return bigEndian(static_cast<std::uint32_t>(body.size())) + typed + bigEndian(crc(typed));
+    };
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';  // no filter
+        rows.append(reinterpret_cast<const char*>(rgb.data()) + 3 * width * y, 3 * width);
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    const auto size = static_cast<std::uint16_t>(rows.size());
+    const std::string stored = std::string("\x78\x01\x01", 3) + static_cast<char>(size) + static_cast<char>(size >> 8) +
+                               static_cast<char>(~size) + static_cast<char>(~size >> 8) + rows +
+                               bigEndian(high << 16 | low);
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5)) +
+           chunk("IDAT", stored) + chunk("IEND", "");
+}
+
 class TextureTest : public testing::Test {
 protected:
     ~TextureTest() override { setLogSink({}); }
@@ -69,6 +108,15 @@ TEST_F(TextureTest, MultipliesEveryPixelByItsAlpha) {
                 << x << "," << y;
         }
     }
+}
+
+TEST_F(TextureTest, APictureWithoutAlphaIsOpaqueAndKeepsItsColours) {
+    const auto decoded =
+        Image::decode(RgbPng(3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 0, 0, 0, 255, 255, 255}), "rgb.png");
+    ASSERT_TRUE(decoded);
+    const std::vector<Color> expected{{255, 0, 0, 255},  {0, 255, 0, 255}, {0, 0, 255, 255},
+                                      {10, 20, 30, 255}, {0, 0, 0, 255},   {255, 255, 255, 255}};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(decoded->at(i % 3, i / 3), expected[i]) << i;
 }
 
 TEST_F(TextureTest, LoadsOnceAndInTheBackgroundWithoutAWindow) {
