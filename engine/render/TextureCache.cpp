@@ -15,9 +15,9 @@ namespace engine {
 namespace {
 
 /// How many threads decode pictures beside the main thread, which takes on a picture that it needs before any of
-/// them has begun it.
+/// them has begun it. A screen seen for the first time asks for a hundred small pictures at once.
 int pictureThreads() {
-    constexpr int kMost = 2;
+    constexpr int kMost = 4;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
