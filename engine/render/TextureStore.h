@@ -36,8 +36,8 @@ public:
 
     /// Frees what is over the limits. Placements hold until the next call.
     void beginFrame();
-    /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What was neither drawn
-    /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
+    /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What the new scene has
+    /// not asked for counts as idle, and what the scene that has just gone drew is let go of last.
     void sceneReplaced();
     /// Has a worker decode the pixels that `place` would otherwise decode, or read from the file again, on the main
     /// thread. Until the next frame the picture counts as drawn.
