@@ -94,6 +94,10 @@ Placement TextureStore::place(Texture& texture) {
     return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageWidth, 1.f / kPageHeight}};
 }
 
+void TextureStore::upload(Texture& texture) {
+    placeAlone(texture);
+}
+
 void TextureStore::decodeSoon(Texture& texture) {
     // As good as drawn: pictures that are not give way to it, in the frame to come as well.
     texture.m_lastUsedFrame = m_frame;

@@ -46,6 +46,8 @@ public:
     void mapEntered();
     void mapExited();
     Placement place(Texture& texture);
+    /// Gives the driver a large picture now, as drawing it would.
+    void upload(Texture& texture);
     /// False when placing the texture would read its pixels from the file again, which may have changed since its
     /// survey was made. (The survey of pixels not seen yet tells nothing.)
     bool knowsPixelsOf(const Texture& texture) const;

@@ -388,37 +388,46 @@ TEST_F(TextureTest, APictureLetGoOfWhileItsFrameIsStillBeingDrawnGivesItsMemoryB
 }
 
 TEST_F(TextureTest, PicturesDecodedAsTheProgramLaunchesShowWhatTheirFilesHoldWhenLoaded) {
-    // The last run's first screens showed three pictures. After they are under way, one file changes, and another
-    // is broken in its rows, before the screens load them.
+    // The last run's first screens showed three pictures, too tall for the atlas. After they are under way, one file
+    // changes, and another is broken in its rows, before the screens load them: while they are still being decoded,
+    // and once they are in the driver.
     const std::string writable = files().writableDirectory();
     files().setWritableDirectory(folder.Path().string());
     std::vector<std::string> lines;
     setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
     test::Screen screen;
     screen.Draw();
-    const std::string same = write("same.png", Image(40, 40, test::kGreen));
-    const std::string changed = write("changed.png", Image(40, 40, test::kGreen));
-    const std::string broken = write("broken.png", Image(40, 40, test::kGreen));
-    textures().keepEarlyPictures({same, changed, broken});
-    EXPECT_EQ(test::ReadFile(folder.Path() / "early-pictures"), same + "\n" + changed + "\n" + broken + "\n");
-    textures().decodeEarlyPictures();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const bool inTheDriver : {false, true}) {
+        SCOPED_TRACE(inTheDriver ? "in the driver" : "being decoded");
+        lines.clear();
+        screen.Root().removeAllChildren();
+        const std::string prefix = inTheDriver ? "given-" : "";
+        const Image green(40, 1100, test::kGreen);
+        const std::string same = write(prefix + "same.png", green);
+        const std::string changed = write(prefix + "changed.png", green);
+        const std::string broken = write(prefix + "broken.png", green);
+        textures().keepEarlyPictures({same, changed, broken});
+        EXPECT_EQ(test::ReadFile(folder.Path() / "early-pictures"), same + "\n" + changed + "\n" + broken + "\n");
+        textures().decodeEarlyPictures();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (inTheDriver) textures().uploadEarlyPictures();
 
-    write("changed.png", Image(40, 40, test::kBlue));
-    std::string rows = test::ReadFile(broken);
-    rows[rows.find("IDAT") + 6] ^= 0x55;
-    folder.Write("broken.png", rows);
-    screen.Add(make<Sprite>(make<Texture>(Image(40, 40, test::kRed)).get()), {170, 100});
-    for (const auto& [file, x] : {std::pair{same, 30.f}, {changed, 100.f}, {broken, 170.f}}) {
-        const auto sprite = Sprite::load(file);
-        ASSERT_NE(sprite, nullptr) << file;
-        screen.Add(sprite, {x, 100});
+        write(prefix + "changed.png", Image(40, 1100, test::kBlue));
+        std::string rows = test::ReadFile(broken);
+        rows[rows.find("IDAT") + 6] ^= 0x55;
+        folder.Write(prefix + "broken.png", rows);
+        screen.Add(make<Sprite>(make<Texture>(Image(40, 40, test::kRed)).get()), {170, 100});
+        for (const auto& [file, x] : {std::pair{same, 30.f}, {changed, 100.f}, {broken, 170.f}}) {
+            const auto sprite = Sprite::load(file);
+            ASSERT_NE(sprite, nullptr) << file;
+            screen.Add(sprite, {x, 100});
+        }
+        screen.Draw();
+        EXPECT_EQ(screen.At(30, 100), test::kGreen);
+        EXPECT_EQ(screen.At(100, 100), test::kBlue);
+        EXPECT_EQ(screen.At(170, 100), test::kRed) << "a broken picture draws as nothing";
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("broken.png")));
     }
-    screen.Draw();
-    EXPECT_EQ(screen.At(30, 100), test::kGreen);
-    EXPECT_EQ(screen.At(100, 100), test::kBlue);
-    EXPECT_EQ(screen.At(170, 100), test::kRed) << "a broken picture draws as nothing";
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("broken.png")));
 
     textures().keepEarlyPictures({});
     files().setWritableDirectory(writable);
