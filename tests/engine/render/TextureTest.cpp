@@ -325,7 +325,7 @@ TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepTheRoomThatTheDrawnO
     enterSceneShowing({});
     EXPECT_LE(kept(early) + kept({late}), TextureStore::kPicturesKept);
     EXPECT_GT(kept(early), 0u) << "the screens before keep their pictures while there is room";
-    EXPECT_EQ(TextureStore::reclaimableBytes(*late), TextureStore::reclaimableBytes(*early.front()))
+    EXPECT_EQ(TextureStore::reclaimableBytes(*late), sizeof(Color) * picture.width() * picture.height())
         << "the scene just left decoded it";
 
     write("tiles.png", Image(12, 12, test::kGreen));
@@ -337,6 +337,7 @@ TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepTheRoomThatTheDrawnO
     ASSERT_NE(map, nullptr);
     enterSceneShowing({map});
     EXPECT_LE(kept(early) + kept({late}), TextureStore::kIdleBytesKept) << "a map's scene keeps only its own";
+    enterSceneShowing({});
 
     screen.Add(make<Sprite>())->setTexture(early.front());
     screen.Draw();
