@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kBlockSide = 8;
+/// A part is split around a clear band only where this leaves out at least a quarter of it, and two blocks across:
+/// less would not pay for the second quad.
+constexpr int kSmallestSplitShare = 4;
+constexpr int kNarrowestBand = 2 * kBlockSide;
 
 int blocksIn(int pixels) {
     return (pixels + kBlockSide - 1) / kBlockSide;
@@ -89,6 +93,8 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
     const int stride = blocksIn(m_width) + 1;
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
     Blocks shownBlocks{blocksIn(m_width), blocksIn(m_height), 0, 0};
+    std::vector<bool> clearRows(blocksIn(m_height), true);
+    std::vector<bool> clearColumns(blocksIn(m_width), true);
     for (int row = 0; row < blocksIn(m_height); ++row) {
         int inRow = 0;
         for (int column = 0; column + 1 < stride; ++column) {
@@ -97,6 +103,8 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
             const int above = row * stride + column + 1;
             m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
             if (cover == Cover::Clear) continue;
+            clearRows[row] = false;
+            clearColumns[column] = false;
             shownBlocks.left = std::min(shownBlocks.left, column);
             shownBlocks.top = std::min(shownBlocks.top, row);
             shownBlocks.right = std::max(shownBlocks.right, column + 1);
@@ -104,17 +112,63 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
         }
     }
     m_shown = shownBlocks.left < shownBlocks.right ? shownPixels(image, shownBlocks) : Region{};
+    m_clearRows = widestClearBand(clearRows, m_height);
+    m_clearColumns = widestClearBand(clearColumns, m_width);
+}
+
+PixelSurvey::Band PixelSurvey::widestClearBand(const std::vector<bool>& clearBlocks, int pixels) {
+    Band widest;
+    const auto shown = std::ranges::find(clearBlocks, false);
+    const auto afterShown = std::ranges::find(clearBlocks.rbegin(), clearBlocks.rend(), false).base();
+    for (auto block = std::find(shown, afterShown, true); block < afterShown;) {
+        const auto end = std::find(block, afterShown, false);
+        if (end - block > widest.end - widest.first) {
+            widest = {static_cast<int>(block - clearBlocks.begin()), static_cast<int>(end - clearBlocks.begin())};
+        }
+        block = std::find(end, afterShown, true);
+    }
+    return {widest.first * kBlockSide, std::min(widest.end * kBlockSide, pixels)};
+}
+
+bool PixelSurvey::knows(const Region& region) const {
+    return m_shown && region.x >= 0 && region.y >= 0 && region.fitsInto(Size{m_width, m_height});
 }
 
 Region PixelSurvey::shownPart(const Region& region) const {
-    const Size size{m_width, m_height};
-    if (!m_shown || !(region.x >= 0 && region.y >= 0 && region.fitsInto(size))) return region;
+    if (!knows(region)) return region;
     const float left = std::max(region.x, m_shown->x - 1);
     const float top = std::max(region.y, m_shown->y - 1);
     const float right = std::min(region.x + region.width, m_shown->x + m_shown->width + 1);
     const float bottom = std::min(region.y + region.height, m_shown->y + m_shown->height + 1);
     if (m_shown->width == 0 || left >= right || top >= bottom) return {region.x, region.y, 0, 0};
     return {left, top, right - left, bottom - top};
+}
+
+std::array<Region, 2> PixelSurvey::shownParts(const Region& region) const {
+    const Region shown = shownPart(region);
+    if (!knows(region) || shown.width <= 0 || shown.height <= 0) return {shown, Region{}};
+    // The band's outermost rows are clear, so each side keeps one of them for filtering to read.
+    const auto around = [](float from, float length, const Band& band) {
+        const float first = std::max(from, static_cast<float>(band.first) + 1);
+        const float end = std::min(from + length, static_cast<float>(band.end) - 1);
+        const float left = end - first;
+        const bool worth =
+            first > from && end < from + length && left >= kNarrowestBand && left * kSmallestSplitShare >= length;
+        return worth ? std::optional(std::pair(first, end)) : std::nullopt;
+    };
+    const auto rows = around(shown.y, shown.height, m_clearRows);
+    const auto columns = around(shown.x, shown.width, m_clearColumns);
+    const float rowsLeft = rows ? (rows->second - rows->first) * shown.width : 0;
+    const float columnsLeft = columns ? (columns->second - columns->first) * shown.height : 0;
+    if (rowsLeft == 0 && columnsLeft == 0) return {shown, Region{}};
+    if (rowsLeft >= columnsLeft) {
+        const auto [first, end] = *rows;
+        return {Region{shown.x, shown.y, shown.width, first - shown.y},
+                Region{shown.x, end, shown.width, shown.y + shown.height - end}};
+    }
+    const auto [first, end] = *columns;
+    return {Region{shown.x, shown.y, first - shown.x, shown.height},
+            Region{end, shown.y, shown.x + shown.width - end, shown.height}};
 }
 
 bool PixelSurvey::isOpaque(const Region& region) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,14 +22,31 @@ public:
     /// edges: without area when nothing of the region shows. The region itself while the pixels have not been seen, or
     /// when it reaches outside the picture, where the edge pixels may be stretched.
     Region shownPart(const Region& region) const;
+    /// `shownPart`, or where a wide band of wholly clear rows or columns runs across its middle, the two parts on
+    /// either side of the band, each with what filtering reads at the band's edge. The second is without area when the
+    /// part is not split.
+    std::array<Region, 2> shownParts(const Region& region) const;
 
 private:
+    /// Rows or columns, in pixels, with the end not included.
+    struct Band {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Whether the survey tells of the region: its pixels have been seen, and it lies within the picture.
+    bool knows(const Region& region) const;
+    /// The widest band of block rows (or columns) that are wholly clear, between two that are not.
+    static Band widestClearBand(const std::vector<bool>& clearBlocks, int pixels);
+
     int m_width = 0;
     int m_height = 0;
     /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
     std::vector<int> m_translucentBlocks;
     /// The smallest rectangle around the pixels that are not wholly clear.
     std::optional<Region> m_shown;
+    Band m_clearRows;
+    Band m_clearColumns;
 };
 
 }  // namespace engine
