@@ -237,6 +237,20 @@ TEST_F(RendererTest, LeavesOutAWideClearBandButNotTheSoftenedEdges) {
     for (const float up : {132.f, 80.f, 28.f}) EXPECT_EQ(screen.At(30, up), kBlack) << up;
 }
 
+// Shelves as tall as the first picture would leave the room above the short ones beside it unused, and the last of them
+// would need a page of its own.
+TEST_F(RendererTest, PacksShortPicturesIntoTheRoomBesideATallOne) {
+    screen.Add(make<Sprite>(plain(kRed, 510, 510)), {20, 20})->setScale(0.05f);
+    const Color colors[] = {kGreen, kBlue, kWhite, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (int i = 0; i < 6; ++i) {
+        screen.Add(make<Sprite>(plain(colors[i], 1020, 254)), {50.f + 25 * i, 100})->setScale(0.02f);
+    }
+    screen.Draw();
+    EXPECT_EQ(renderer().statistics().drawCalls, 1) << "the pictures took more than one page";
+    EXPECT_EQ(screen.At(20, 20), kRed);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(screen.At(50.f + 25 * i, 100), colors[i]) << i;
+}
+
 // Quads share the corners of their two triangles through 16-bit indices, which reach only so many quads.
 TEST_F(RendererTest, DrawsMoreQuadsThanOneDrawCallCanIndex) {
     constexpr int kQuads = 20000;
