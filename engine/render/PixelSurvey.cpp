@@ -146,7 +146,9 @@ Region PixelSurvey::shownPart(const Region& region) const {
 
 std::array<Region, 2> PixelSurvey::shownParts(const Region& region) const {
     const Region shown = shownPart(region);
-    if (!knows(region) || shown.width <= 0 || shown.height <= 0) return {shown, Region{}};
+    // Most pictures have no such band, and every glyph comes here.
+    const bool banded = m_clearRows.end > m_clearRows.first || m_clearColumns.end > m_clearColumns.first;
+    if (!banded || !knows(region) || shown.width <= 0 || shown.height <= 0) return {shown, Region{}};
     // The band's outermost rows are clear, so each side keeps one of them for filtering to read.
     const auto around = [](float from, float length, const Band& band) {
         const float first = std::max(from, static_cast<float>(band.first) + 1);
