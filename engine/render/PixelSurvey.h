@@ -43,6 +43,8 @@ private:
     int m_height = 0;
     /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
     std::vector<int> m_translucentBlocks;
+    /// The same for blocks that are not wholly clear.
+    std::vector<int> m_shownBlocks;
     /// The smallest rectangle around the pixels that are not wholly clear.
     std::optional<Region> m_shown;
     Band m_clearRows;

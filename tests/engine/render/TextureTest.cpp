@@ -203,6 +203,13 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
     }
     EXPECT_EQ(make<Texture>(Image(40, 30))->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
 
+    // A part of a sheet, whose own margins are found to the block, with the pixel beyond each.
+    Image sheet(64, 64);
+    for (const int at : {2, 44, 45, 46, 47, 60}) sheet.at(at, at) = kWhite;
+    const auto sheetTexture = make<Texture>(std::move(sheet));
+    EXPECT_EQ(sheetTexture->survey().shownPart({32, 32, 24, 24}), (Region{39, 39, 10, 10}));
+    EXPECT_EQ(sheetTexture->survey().shownPart({8, 8, 24, 24}), (Region{8, 8, 0, 0}));
+
     // A picture from a file is surveyed by the thread that decodes it, and the texture has that once it is drawn.
     test::Screen screen;
     const auto loaded = Sprite::load(write("two.png", image));
@@ -228,8 +235,9 @@ TEST_F(TextureTest, SplitsWhatShowsAroundAWideClearBand) {
     // Each side keeps one clear row of the band, as the margins do.
     using Parts = std::array<Region, 2>;
     EXPECT_EQ(split->survey().shownParts(split->whole()), (Parts{Region{3, 1, 34, 16}, Region{3, 47, 34, 12}}));
-    // A region that ends inside the band leaves it to the margin, and one beyond the picture is drawn whole.
-    EXPECT_EQ(split->survey().shownParts({0, 0, 40, 30}), (Parts{Region{3, 1, 34, 29}, Region{}}));
+    // A region that ends inside the band leaves it out as a margin of its own, and one beyond the picture is drawn
+    // whole.
+    EXPECT_EQ(split->survey().shownParts({0, 0, 40, 30}), (Parts{Region{3, 1, 34, 16}, Region{}}));
     EXPECT_EQ(split->survey().shownParts({0, 0, 50, 60}), (Parts{Region{0, 0, 50, 60}, Region{}}));
     // A band of one block is not worth a second quad.
     const auto narrow = stripes({{2, 10}, {24, 58}});
