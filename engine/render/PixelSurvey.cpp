@@ -5,15 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int kBlockSide = 8;
-/// A part is split around a clear band only where this leaves out at least a quarter of it, and two blocks across:
-/// less would not pay for the second quad.
-constexpr int kSmallestSplitShare = 4;
-constexpr int kNarrowestBand = 2 * kBlockSide;
 
 int blocksIn(int pixels) {
     return (pixels + kBlockSide - 1) / kBlockSide;
@@ -94,8 +91,6 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
     m_shownBlocks.assign(m_translucentBlocks.size(), 0);
     Blocks shownBlocks{blocksIn(m_width), blocksIn(m_height), 0, 0};
-    std::vector<bool> clearRows(blocksIn(m_height), true);
-    std::vector<bool> clearColumns(blocksIn(m_width), true);
     for (int row = 0; row < blocksIn(m_height); ++row) {
         int inRow = 0;
         int shownInRow = 0;
@@ -107,8 +102,6 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
             m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
             m_shownBlocks[above + stride] = m_shownBlocks[above] + shownInRow;
             if (cover == Cover::Clear) continue;
-            clearRows[row] = false;
-            clearColumns[column] = false;
             shownBlocks.left = std::min(shownBlocks.left, column);
             shownBlocks.top = std::min(shownBlocks.top, row);
             shownBlocks.right = std::max(shownBlocks.right, column + 1);
@@ -116,22 +109,6 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
         }
     }
     m_shown = shownBlocks.left < shownBlocks.right ? shownPixels(image, shownBlocks) : Region{};
-    m_clearRows = widestClearBand(clearRows, m_height);
-    m_clearColumns = widestClearBand(clearColumns, m_width);
-}
-
-PixelSurvey::Band PixelSurvey::widestClearBand(const std::vector<bool>& clearBlocks, int pixels) {
-    Band widest;
-    const auto shown = std::ranges::find(clearBlocks, false);
-    const auto afterShown = std::ranges::find(clearBlocks.rbegin(), clearBlocks.rend(), false).base();
-    for (auto block = std::find(shown, afterShown, true); block < afterShown;) {
-        const auto end = std::find(block, afterShown, false);
-        if (end - block > widest.end - widest.first) {
-            widest = {static_cast<int>(block - clearBlocks.begin()), static_cast<int>(end - clearBlocks.begin())};
-        }
-        block = std::find(end, afterShown, true);
-    }
-    return {widest.first * kBlockSide, std::min(widest.end * kBlockSide, pixels)};
 }
 
 bool PixelSurvey::knows(const Region& region) const {
@@ -147,7 +124,13 @@ Region PixelSurvey::shownPart(const Region& region) const {
     if (m_shown->width == 0 || left >= right || top >= bottom) return {region.x, region.y, 0, 0};
     if (region.width < static_cast<float>(m_width) || region.height < static_cast<float>(m_height)) {
         // A part of a sheet of pictures, such as a skeleton's, has clear margins of its own, which the sheet's do not
-        // tell of. They are found to the block, and with the pixel beyond for filtering to read.
+        // tell of. They are found to the block, and with the pixel beyond for filtering to read. A skeleton draws the
+        // same few parts for every one who wears it, every frame, so the last ones found are kept.
+        for (const auto& [asked, found] : m_recentParts) {
+            if (asked == region) return found;
+        }
+        auto& [asked, found] = m_recentParts[std::exchange(m_nextRecent, (m_nextRecent + 1) % m_recentParts.size())];
+        asked = region;
         Blocks blocks{static_cast<int>(left) / kBlockSide, static_cast<int>(top) / kBlockSide,
                       blocksIn(static_cast<int>(std::ceil(right))), blocksIn(static_cast<int>(std::ceil(bottom)))};
         const auto shownIn = [&](int fromColumn, int fromRow, int toColumn, int toRow) {
@@ -165,42 +148,14 @@ Region PixelSurvey::shownPart(const Region& region) const {
             ++blocks.top;
         while (blocks.top < blocks.bottom && shownIn(blocks.left, blocks.bottom - 1, blocks.right, blocks.bottom) == 0)
             --blocks.bottom;
-        if (blocks.left >= blocks.right || blocks.top >= blocks.bottom) return {region.x, region.y, 0, 0};
+        if (blocks.left >= blocks.right || blocks.top >= blocks.bottom) return found = {region.x, region.y, 0, 0};
         left = std::max(left, static_cast<float>(blocks.left * kBlockSide - 1));
         top = std::max(top, static_cast<float>(blocks.top * kBlockSide - 1));
         right = std::min(right, static_cast<float>(blocks.right * kBlockSide + 1));
         bottom = std::min(bottom, static_cast<float>(blocks.bottom * kBlockSide + 1));
+        return found = {left, top, right - left, bottom - top};
     }
     return {left, top, right - left, bottom - top};
-}
-
-std::array<Region, 2> PixelSurvey::shownParts(const Region& region) const {
-    const Region shown = shownPart(region);
-    // Most pictures have no such band, and every glyph comes here.
-    const bool banded = m_clearRows.end > m_clearRows.first || m_clearColumns.end > m_clearColumns.first;
-    if (!banded || !knows(region) || shown.width <= 0 || shown.height <= 0) return {shown, Region{}};
-    // The band's outermost rows are clear, so each side keeps one of them for filtering to read.
-    const auto around = [](float from, float length, const Band& band) {
-        const float first = std::max(from, static_cast<float>(band.first) + 1);
-        const float end = std::min(from + length, static_cast<float>(band.end) - 1);
-        const float left = end - first;
-        const bool worth =
-            first > from && end < from + length && left >= kNarrowestBand && left * kSmallestSplitShare >= length;
-        return worth ? std::optional(std::pair(first, end)) : std::nullopt;
-    };
-    const auto rows = around(shown.y, shown.height, m_clearRows);
-    const auto columns = around(shown.x, shown.width, m_clearColumns);
-    const float rowsLeft = rows ? (rows->second - rows->first) * shown.width : 0;
-    const float columnsLeft = columns ? (columns->second - columns->first) * shown.height : 0;
-    if (rowsLeft == 0 && columnsLeft == 0) return {shown, Region{}};
-    if (rowsLeft >= columnsLeft) {
-        const auto [first, end] = *rows;
-        return {Region{shown.x, shown.y, shown.width, first - shown.y},
-                Region{shown.x, end, shown.width, shown.y + shown.height - end}};
-    }
-    const auto [first, end] = *columns;
-    return {Region{shown.x, shown.y, first - shown.x, shown.height},
-            Region{end, shown.y, shown.x + shown.width - end, shown.height}};
 }
 
 bool PixelSurvey::isOpaque(const Region& region) const {

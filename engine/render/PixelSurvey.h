@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -22,22 +23,10 @@ public:
     /// edges: without area when nothing of the region shows. The region itself while the pixels have not been seen, or
     /// when it reaches outside the picture, where the edge pixels may be stretched.
     Region shownPart(const Region& region) const;
-    /// `shownPart`, or where a wide band of wholly clear rows or columns runs across its middle, the two parts on
-    /// either side of the band, each with what filtering reads at the band's edge. The second is without area when the
-    /// part is not split.
-    std::array<Region, 2> shownParts(const Region& region) const;
 
 private:
-    /// Rows or columns, in pixels, with the end not included.
-    struct Band {
-        int first = 0;
-        int end = 0;
-    };
-
     /// Whether the survey tells of the region: its pixels have been seen, and it lies within the picture.
     bool knows(const Region& region) const;
-    /// The widest band of block rows (or columns) that are wholly clear, between two that are not.
-    static Band widestClearBand(const std::vector<bool>& clearBlocks, int pixels);
 
     int m_width = 0;
     int m_height = 0;
@@ -45,10 +34,11 @@ private:
     std::vector<int> m_translucentBlocks;
     /// The same for blocks that are not wholly clear.
     std::vector<int> m_shownBlocks;
+    /// The parts of the picture asked for last that are smaller than it, and what of each shows.
+    mutable std::array<std::pair<Region, Region>, 16> m_recentParts = {};
+    mutable std::size_t m_nextRecent = 0;
     /// The smallest rectangle around the pixels that are not wholly clear.
     std::optional<Region> m_shown;
-    Band m_clearRows;
-    Band m_clearColumns;
 };
 
 }  // namespace engine

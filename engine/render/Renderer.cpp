@@ -151,23 +151,19 @@ void Renderer::sceneReplaced() {
 
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,
                          const Paint& paint) {
-    // A clear margin costs as much to fill as the picture does, and changes nothing; so does a wide clear band across
-    // the middle, such as the gap between a track's two prints. A picture about to be read again is drawn whole, since
-    // its file may have changed.
+    // A clear margin costs as much to fill as the picture does, and changes nothing. A picture about to be read again
+    // is drawn whole, since its file may have changed.
     const bool surveyed = region.width > 0 && region.height > 0 && textureStore().knowsPixelsOf(texture);
-    if (!surveyed) return drawQuad(state, texture, region, cornersOf(target), paint);
-    const std::array<Region, 2> parts = texture.survey().shownParts(region);
-    if (parts[0] == region) return drawQuad(state, texture, region, cornersOf(target), paint);
+    const Region shown = surveyed ? texture.survey().shownPart(region) : region;
+    if (shown == region) return drawQuad(state, texture, region, cornersOf(target), paint);
+    if (shown.width <= 0 || shown.height <= 0) return;
     const float across = target.size.width / region.width;
     const float up = target.size.height / region.height;
-    for (const Region& shown : parts) {
-        if (shown.width <= 0 || shown.height <= 0) continue;
-        // The region runs down from its top, the target up from its bottom.
-        const Rect part{{target.left() + (shown.x - region.x) * across,
-                         target.bottom() + (region.y + region.height - shown.y - shown.height) * up},
-                        {shown.width * across, shown.height * up}};
-        drawQuad(state, texture, shown, cornersOf(part), paint);
-    }
+    // The region runs down from its top, the target up from its bottom.
+    const Rect part{{target.left() + (shown.x - region.x) * across,
+                     target.bottom() + (region.y + region.height - shown.y - shown.height) * up},
+                    {shown.width * across, shown.height * up}};
+    drawQuad(state, texture, shown, cornersOf(part), paint);
 }
 
 void Renderer::drawQuad(const DrawState& state, Texture& texture, const Region& region, const Corners& corners,

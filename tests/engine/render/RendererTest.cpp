@@ -241,23 +241,6 @@ TEST_F(RendererTest, LeavesOutTheClearMarginsOfAPartOfASheet) {
     }
 }
 
-// Nor is a wide clear band between two parts that show, as between a track's prints; their softened edges still are.
-TEST_F(RendererTest, LeavesOutAWideClearBandButNotTheSoftenedEdges) {
-    Image image(40, 40);
-    for (const int top : {2, 34}) {
-        for (int y = top; y < top + 4; ++y) {
-            for (int x = 4; x < 12; ++x) image.at(x, y) = kRed;
-        }
-    }
-    // The blocks cover 16 to 48 across, and 136 to 152 and 8 to 24 up.
-    screen.Add(make<Sprite>(make<Texture>(std::move(image))), {80, 80})->setScale(4);
-    screen.Draw();
-    EXPECT_EQ(renderer().statistics().triangles, 4) << "the picture was not drawn as two quads";
-    for (const float up : {144.f, 16.f}) EXPECT_EQ(screen.At(30, up), kRed) << up;
-    for (const float up : {135.f, 24.f}) EXPECT_THAT(screen.At(30, up), LooksLike({96, 0, 0})) << up;
-    for (const float up : {132.f, 80.f, 28.f}) EXPECT_EQ(screen.At(30, up), kBlack) << up;
-}
-
 // Shelves as tall as the first picture would leave the room above the short ones beside it unused, and the last of them
 // would need a page of its own.
 TEST_F(RendererTest, PacksShortPicturesIntoTheRoomBesideATallOne) {

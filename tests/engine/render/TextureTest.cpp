@@ -220,35 +220,6 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
     EXPECT_EQ(loaded->texture()->survey().shownPart({0, 0, 40, 30}), (Region{8, 4, 11, 26}));
 }
 
-// Like a track's print: two strips of pixels with a wide clear band between them.
-TEST_F(TextureTest, SplitsWhatShowsAroundAWideClearBand) {
-    const auto stripes = [](std::initializer_list<std::pair<int, int>> rows) {
-        Image image(40, 60);
-        for (const auto& [first, end] : rows) {
-            for (int y = first; y < end; ++y) {
-                for (int x = 4; x < 36; ++x) image.at(x, y) = test::kRed;
-            }
-        }
-        return make<Texture>(std::move(image));
-    };
-    const auto split = stripes({{2, 10}, {50, 58}});
-    // Each side keeps one clear row of the band, as the margins do.
-    using Parts = std::array<Region, 2>;
-    EXPECT_EQ(split->survey().shownParts(split->whole()), (Parts{Region{3, 1, 34, 16}, Region{3, 47, 34, 12}}));
-    // A region that ends inside the band leaves it out as a margin of its own, and one beyond the picture is drawn
-    // whole.
-    EXPECT_EQ(split->survey().shownParts({0, 0, 40, 30}), (Parts{Region{3, 1, 34, 16}, Region{}}));
-    EXPECT_EQ(split->survey().shownParts({0, 0, 50, 60}), (Parts{Region{0, 0, 50, 60}, Region{}}));
-    // A band of one block is not worth a second quad.
-    const auto narrow = stripes({{2, 10}, {24, 58}});
-    EXPECT_EQ(narrow->survey().shownParts(narrow->whole()), (Parts{Region{3, 1, 34, 58}, Region{}}));
-    // Columns as well as rows.
-    Image image(60, 20);
-    for (const int x : {1, 2, 57, 58}) image.at(x, 10) = kWhite;
-    const auto sides = make<Texture>(std::move(image));
-    EXPECT_EQ(sides->survey().shownParts(sides->whole()), (Parts{Region{0, 9, 9, 3}, Region{55, 9, 5, 3}}));
-}
-
 TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     test::Screen screen;
     const auto large = Sprite::load(write("large.png", Image(1100, 100, test::kRed)));
