@@ -182,6 +182,8 @@ TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
     for (int y = 24; y < 32; ++y) {
         for (int x = 4; x < 12; ++x) image.at(x, y) = kRed;
     }
+    // A part of a sheet loses its own margins too, though the sheet shows more beyond them.
+    image.at(39, 0) = {1, 1, 1, 1};
     const auto texture = make<Texture>(std::move(image));
     // The whole picture, and a part of it, each placed so that the red block covers 16 to 48 across and 32 to 64 up.
     for (const auto& [region, middle] :
@@ -218,27 +220,6 @@ TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
     EXPECT_EQ(screen.At(5, 20), kRed);
     EXPECT_THAT(screen.At(150, 20), LooksLike({0, 192, 0}));
     EXPECT_EQ(renderer().statistics().drawCalls, 2);
-}
-
-// A part of a sheet of pictures loses its own clear margins, though the sheet has pixels beyond them.
-TEST_F(RendererTest, LeavesOutTheClearMarginsOfAPartOfASheet) {
-    Image sheet(64, 64);
-    for (const int at : {2, 60}) sheet.at(at, at) = kWhite;
-    for (int y = 40; y < 48; ++y) {
-        for (int x = 40; x < 48; ++x) sheet.at(x, y) = kRed;
-    }
-    Sprite* sprite = screen.Add(make<Sprite>(), {100, 100});
-    sprite->setTexture(make<Texture>(std::move(sheet)), {32, 32, 24, 24});
-    sprite->setScale(4);
-    screen.Draw();
-    // The red block covers 84 to 116 both ways.
-    EXPECT_EQ(screen.At(100, 100), kRed);
-    for (const Vec2 edge : {Vec2{83, 100}, {116, 100}, {100, 83}, {100, 116}}) {
-        EXPECT_THAT(screen.At(edge.x, edge.y), LooksLike({96, 0, 0})) << edge.x << ", " << edge.y;
-    }
-    for (const Vec2 clear : {Vec2{81, 100}, {118, 100}, {100, 81}, {100, 118}, {60, 60}}) {
-        EXPECT_EQ(screen.At(clear.x, clear.y), kBlack) << clear.x << ", " << clear.y;
-    }
 }
 
 // Shelves as tall as the first picture would leave the room above the short ones beside it unused, and the last of them
