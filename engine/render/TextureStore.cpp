@@ -18,8 +18,6 @@ constexpr std::size_t kPageBytes = sizeof(Color) * kPageWidth * kPageHeight;
 constexpr std::size_t kPagesKept = 6;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
-/// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
 /// The first screens, whose large pictures the next run decodes while it launches: the one shown as the program
 /// starts and the one after it.
 constexpr int kEarlyScenes = 2;
@@ -39,18 +37,57 @@ Image withBorder(const Image& image) {
 
 }  // namespace
 
+bool TextureStore::Room::holds(const Room& other) const {
+    return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+}
+
+bool TextureStore::Room::overlaps(const Room& other) const {
+    return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
+}
+
 std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageWidth;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    // The picture goes where it leaves the least room beside it, on its shorter side and then on its longer one.
+    // Shelves would leave the room above a short picture on a tall shelf unused, which took a battle a third page.
+    std::optional<Room> best;
+    std::pair<int, int> bestFit;
+    for (const Room& room : rooms) {
+        if (room.width < width || room.height < height) continue;
+        const int across = room.width - width;
+        const int down = room.height - height;
+        const std::pair fit{std::min(across, down), std::max(across, down)};
+        if (!best || fit < bestFit) {
+            best = Room{room.x, room.y, width, height};
+            bestFit = fit;
+        }
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool wasteful = !best || best->height > rounded * 3 / 2;
-    if (wasteful && top + rounded <= kPageHeight) best = &shelves.emplace_back(Shelf{top, rounded});
     if (!best) return std::nullopt;
-    return Vec2{std::exchange(best->used, best->used + width), best->top};
+
+    // Each room that the picture takes a part of gives way to the largest rooms beside that part.
+    const Room used = *best;
+    std::vector<Room> left;
+    for (const Room& room : rooms) {
+        if (!room.overlaps(used)) {
+            left.push_back(room);
+            continue;
+        }
+        const int right = used.x + used.width;
+        const int bottom = used.y + used.height;
+        if (used.x > room.x) left.push_back({room.x, room.y, used.x - room.x, room.height});
+        if (right < room.x + room.width) left.push_back({right, room.y, room.x + room.width - right, room.height});
+        if (used.y > room.y) left.push_back({room.x, room.y, room.width, used.y - room.y});
+        if (bottom < room.y + room.height) left.push_back({room.x, bottom, room.width, room.y + room.height - bottom});
+    }
+    rooms.clear();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        // Of two alike, the first stays.
+        const auto within = [&](std::size_t other) {
+            return other != i && left[other].holds(left[i]) && (!left[i].holds(left[other]) || other < i);
+        };
+        bool inside = false;
+        for (std::size_t other = 0; other < left.size() && !inside; ++other) inside = within(other);
+        if (!inside) rooms.push_back(left[i]);
+    }
+    return Vec2{static_cast<float>(used.x), static_cast<float>(used.y)};
 }
 
 void TextureStore::enrol(Texture& texture) {
@@ -160,7 +197,7 @@ void TextureStore::packIntoAtlas(Texture& texture) {
     for (std::size_t index = 0;; ++index) {
         if (index == m_pages.size()) {
             makeRoom(kPageBytes);
-            m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
+            m_pages.push_back({device().createTexture(kPageWidth, kPageHeight), {{0, 0, kPageWidth, kPageHeight}}});
         }
         Page& page = m_pages[index];
         if (const auto corner = page.claim(padded.width(), padded.height())) {

@@ -59,14 +59,20 @@ public:
     static std::size_t reclaimableBytes(const Texture& texture);
 
 private:
-    struct Shelf {
-        int top = 0;
+    /// A rectangle of a page, in pixels from its top left.
+    struct Room {
+        int x = 0;
+        int y = 0;
+        int width = 0;
         int height = 0;
-        int used = 0;
+
+        bool holds(const Room& other) const;
+        bool overlaps(const Room& other) const;
     };
     struct Page {
         unsigned handle = 0;
-        std::vector<Shelf> shelves = {};
+        /// The largest rectangles that nothing uses. They overlap one another, and none lies within another.
+        std::vector<Room> rooms = {};
 
         std::optional<Vec2> claim(int width, int height);
     };

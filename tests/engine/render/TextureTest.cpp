@@ -253,6 +253,13 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
     }
     EXPECT_EQ(make<Texture>(Image(40, 30))->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
 
+    // A part of a sheet, whose own margins are found to the block, with the pixel beyond each.
+    Image sheet(64, 64);
+    for (const int at : {2, 44, 45, 46, 47, 60}) sheet.at(at, at) = kWhite;
+    const auto sheetTexture = make<Texture>(std::move(sheet));
+    EXPECT_EQ(sheetTexture->survey().shownPart({32, 32, 24, 24}), (Region{39, 39, 10, 10}));
+    EXPECT_EQ(sheetTexture->survey().shownPart({8, 8, 24, 24}), (Region{8, 8, 0, 0}));
+
     // A picture from a file is surveyed by the thread that decodes it, and the texture has that once it is drawn.
     test::Screen screen;
     const auto loaded = Sprite::load(write("two.png", image));
