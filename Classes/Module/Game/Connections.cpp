@@ -111,6 +111,7 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     Wait("Network is connecting now");
     BoundWait(kGateWaitTimer);
     if (push.code() == ERROR_NO_ERROR) {
+        m_gateLosses = 0;
         g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
     } else {
         ConnectLoginServer();

@@ -115,8 +115,9 @@ private:
     /// The failures in a row of each connection, since it was last up.
     int m_gateFailures = 0;
     int m_battleFailures = 0;
-    /// The losses in a row of each connection, since it last did what it is for: logged in, or named a gate. A server
-    /// that takes every connection and drops it at once would otherwise have it opened again as fast as it goes.
+    /// The losses in a row of each connection, since it last did what it is for (logged in, or named a gate) or was
+    /// named anew. A server that takes every connection and drops it at once would otherwise have it opened again as
+    /// fast as it goes.
     int m_loginLosses = 0;
     int m_gateLosses = 0;
     int m_battleLosses = 0;
