@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "tests/Classes/support/GameTest.h"
+#include "tests/Classes/support/UnansweredListener.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ TEST_F(Tcp, ARefusalFailsTheConnect) {
     Connect();
     EXPECT_TRUE(Hears("!"));
     EXPECT_EQ(g_core->GetHostIP("localhost"), "127.0.0.1");
+}
+
+TEST_F(Tcp, AConnectThatIsNeverAnsweredFailsAfterHalfAMinute) {
+    const test::UnansweredListener silent;
+    ASSERT_TRUE(silent.IsFull());
+    ASSERT_TRUE(g_core->Connect(&session, silent.kHost, silent.Port(), kBufferSize, kBufferSize));
+    Run(29'000);
+    EXPECT_EQ(session.heard, "");
+    EXPECT_TRUE(Hears("!"));
 }
 
 TEST_F(Tcp, ADescriptorTooLargeForSelectFailsTheConnect) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Public/Tools.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kNoSocket = -1;
 constexpr int kPollMicroseconds = 3;
+/// The system would go on trying a server that never answers for minutes, and the player waits for the outcome.
+constexpr long long kMostConnectMs = 30'000;
 
 using Addresses = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
 
@@ -73,7 +76,7 @@ bool Selecter::Connect(ITcpSession* session, const char* host, int port, int sen
     const int descriptor = StartTcpClient(session->host.c_str(), port);
     if (descriptor != kNoSocket) {
         if (Pipe* pipe = m_pipes.Create(descriptor, session, sendSize, recvSize)) {
-            m_events.push_back({pipe});
+            m_events.push_back({.pipe = pipe, .connectDeadline = engine::wallClockMs() + kMostConnectMs});
             return true;
         }
         close(descriptor);
@@ -85,15 +88,26 @@ bool Selecter::Connect(ITcpSession* session, const char* host, int port, int sen
 void Selecter::Loop() {
     EndClosedConnections();
     Readiness readiness;
-    if (!Poll(readiness)) return;
-    for (const Entry entry : m_polled) {
-        if (!entry->pipe->IsClosed() && !Serve(entry, readiness)) End(entry);
+    if (Poll(readiness)) {
+        for (const Entry entry : m_polled) {
+            if (!entry->pipe->IsClosed() && !Serve(entry, readiness)) End(entry);
+        }
     }
+    // After the poll, so that a connect which completed while the game stood still, as in the background, counts.
+    EndLateConnects();
 }
 
 void Selecter::EndClosedConnections() {
     for (auto entry = m_events.begin(); entry != m_events.end();) {
         entry = entry->pipe->IsClosed() ? End(entry) : std::next(entry);
+    }
+}
+
+void Selecter::EndLateConnects() {
+    const long long now = engine::wallClockMs();
+    for (auto entry = m_events.begin(); entry != m_events.end();) {
+        const bool late = !entry->established && !entry->pipe->IsClosed() && now >= entry->connectDeadline;
+        entry = late ? End(entry) : std::next(entry);
     }
 }
 

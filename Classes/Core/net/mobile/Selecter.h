@@ -32,6 +32,8 @@ private:
     struct netev {
         Pipe* pipe = nullptr;
         bool established = false;
+        /// On the wall clock, in milliseconds: a connect still under way then has failed.
+        long long connectDeadline = 0;
     };
     using Entry = std::list<netev>::iterator;
 
@@ -42,6 +44,7 @@ private:
     };
 
     void EndClosedConnections();
+    void EndLateConnects();
     bool Poll(Readiness& readiness);
     /// False when the connection is over.
     bool Serve(Entry entry, const Readiness& readiness);

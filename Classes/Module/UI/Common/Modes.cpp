@@ -92,7 +92,12 @@ bool SendAndWait(const std::string& waitingText, short id, const google::protobu
         EndEveryWait();
         ShowNetworkWarning();
     };
-    layer->runAction(sequence({delay(kMostGateWaitSeconds), call(giveUp)}), kGateWaitAction);
+    // The bound is this wait's alone: once it has ended, by its answer or by the layer, a wait begun by hand later
+    // on the same layer has a bound of its own or none.
+    const auto endWithTheWait = [layer](engine::Node& bounded, float) {
+        if (!layer->IsLoadingByHand()) bounded.stopActions(kGateWaitAction);
+    };
+    layer->runAction(sequence({tween(kMostGateWaitSeconds, endWithTheWait), call(giveUp)}), kGateWaitAction);
     return true;
 }
 

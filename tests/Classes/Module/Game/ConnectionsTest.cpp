@@ -4,6 +4,7 @@
 #include "Module/UI/Common/Modes.h"
 #include "Module/UI/Common/Scenes.h"
 #include "tests/Classes/support/BattleTest.h"
+#include "tests/Classes/support/UnansweredListener.h"
 
 namespace {
 
@@ -225,6 +226,20 @@ TEST_F(ConnectionsTest, AFailedLoginConnectionWaitsForThePlayer) {
     Run(300);
     ASSERT_TRUE(Shows("Network is abnormal"));
     EXPECT_FALSE(g_connection->QuerySession(eSession_Login));
+    Tap("btn_yes");
+    m_login.Accept();
+}
+
+TEST_F(ConnectionsTest, ALoginServerThatNeverAnswersTheConnectIsWaitedForHalfAMinute) {
+    const test::UnansweredListener silent;
+    ASSERT_TRUE(silent.IsFull());
+    game::CurrentLayer()->Loading("Network is connecting now");  // as the login screen does
+    g_connection->Connect(silent.kHost, silent.Port(), eSession_Login);
+    Run(29'000);
+    EXPECT_TRUE(game::CurrentLayer()->IsLoading());
+    Run(1500);
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+    ASSERT_TRUE(Shows("Network is abnormal"));
     Tap("btn_yes");
     m_login.Accept();
 }

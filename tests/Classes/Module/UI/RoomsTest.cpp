@@ -246,6 +246,23 @@ TEST_F(Rooms, TheGateGivesUpOnlyOnItsOwnWaitNotOnAWebRequestStillOut) {
     EXPECT_FALSE(Waits());
 }
 
+TEST_F(Rooms, TheGateGivesUpOnlyOnTheWaitThatItBounds) {
+    EnterTeamRoom(kOwnId);
+    tcore::ISceneLayer* room = game::CurrentLayer();
+    // Ended by the gate's answer, or by the layer for one that will not come.
+    for (const auto endTheWait : {&tcore::ISceneLayer::Loaded, &tcore::ISceneLayer::LoadedAll}) {
+        Tap("btn_back");
+        EXPECT_THAT(m_gate.TakeAll<oCLIENT_LEAVE_TEAM_REQ>(CLIENT_LEAVE_TEAM_REQ), SizeIs(1));
+        (room->*endTheWait)();
+        Run(10'000);
+        room->Loading("");  // another wait, begun by hand later
+        Run(25'000);
+        EXPECT_FALSE(Shows("Abnormal network, please check it"));
+        EXPECT_TRUE(Waits());
+        room->Loaded();
+    }
+}
+
 TEST_F(Rooms, ARejoinedRoomWaitsOnlyWhenThePlayerIsReadyAndNotForEver) {
     struct Case {
         long long leader;
