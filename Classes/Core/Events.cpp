@@ -1,12 +1,26 @@
 #include "Core/Events.h"
 
 #include "API/ICore.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 
 namespace tcore {
 
 Events* Events::GetInstance() {
-    return &engine::immortal<Events>();
+    auto& events = ServiceSlot<Events>();
+    if (!events) events = std::make_unique<Events>();
+    return events.get();
+}
+
+void Events::Shutdown() {
+    ServiceSlot<Events>().reset();
+}
+
+int Events::Registrations() {
+    int count = 0;
+    if (const auto& events = ServiceSlot<Events>()) {
+        for (const auto& [event, list] : events->m_lists) count += static_cast<int>(list->size());
+    }
+    return count;
 }
 
 Events::List Events::CopyOfList(int event) const {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 
 namespace tcore {
 
@@ -10,7 +10,17 @@ using engine::audio;
 using engine::Audio;
 
 GameAudio* GameAudio::GetInstance() {
-    return &engine::immortal<GameAudio>();
+    auto& audio = ServiceSlot<GameAudio>();
+    if (!audio) audio = std::make_unique<GameAudio>();
+    return audio.get();
+}
+
+void GameAudio::Shutdown() {
+    if (auto& service = ServiceSlot<GameAudio>()) {
+        service->StopBGM();
+        for (const int id : std::exchange(service->m_effects, {})) audio().stop(id);
+        service.reset();
+    }
 }
 
 void GameAudio::AsyncLoad(const char* path, long long context, AudioLoadCallback onLoaded) {

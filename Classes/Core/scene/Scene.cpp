@@ -9,7 +9,9 @@
 #include "Core/scene/AsyncSceneLayer.h"
 #include "Core/scene/SceneLayer.h"
 #include "Public/Random.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
+#include "Core/scene/Dialogs.h"
+#include "Core/scene/WaitingOverlay.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
@@ -29,7 +31,16 @@ engine::Ref<engine::Node> SceneAround(engine::Node* layer) {
 }  // namespace
 
 Scene* Scene::GetInstance() {
-    return &engine::immortal<Scene>();
+    auto& scene = ServiceSlot<Scene>();
+    if (!scene) scene = std::make_unique<Scene>();
+    return scene.get();
+}
+
+void Scene::Shutdown() {
+    engine::director().endScene();
+    WaitingOverlay::Shutdown();
+    Dialogs::Shutdown();
+    ServiceSlot<Scene>().reset();
 }
 
 void Scene::SetCSBRoot(const char* root) {

@@ -3,7 +3,7 @@
 #include "API/ICore.h"
 #include "Core/scene/Shade.h"
 #include "Module/Interface/IResource.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -20,7 +20,16 @@ constexpr float kFontSize = 40;
 }  // namespace
 
 WaitingOverlay* WaitingOverlay::GetInstance() {
-    return &engine::immortal<WaitingOverlay>();
+    auto& overlay = ServiceSlot<WaitingOverlay>();
+    if (!overlay) overlay = std::make_unique<WaitingOverlay>();
+    return overlay.get();
+}
+
+void WaitingOverlay::Shutdown() {
+    if (auto& overlay = ServiceSlot<WaitingOverlay>()) {
+        overlay->End();
+        overlay.reset();
+    }
 }
 
 void WaitingOverlay::Begin(ISceneLayer& layer, const std::string& text) {

@@ -4,12 +4,18 @@
 
 #include "API/ICore.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 
 namespace tcore {
 
 ITimerMgr* TimerMgr::GetInstance() {
-    return &engine::immortal<TimerMgr>();
+    auto& timers = ServiceSlot<TimerMgr>();
+    if (!timers) timers = std::make_unique<TimerMgr>();
+    return timers.get();
+}
+
+void TimerMgr::Shutdown() {
+    ServiceSlot<TimerMgr>().reset();
 }
 
 void TimerMgr::StartTimer(ITimer* owner, int id, long long delay, int count, long long interval, IContext context,

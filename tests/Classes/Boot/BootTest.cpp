@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "server/Server.h"
 #include "server/web/WebServer.h"
+#include "tests/Classes/support/Leftovers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PendingWork.h"
 #include "tests/support/SteppedClock.h"
@@ -39,6 +40,14 @@ engine::Node* FindBelow(engine::Node* node, std::string_view name) {
 /// Runs the boot scene on the build's resources, up to where it would have the modules launched.
 class Boot : public testing::Test, private engine::Application {
 protected:
+    Boot() { engine::files().setPackageRoot(test::BuildDir().string()); }
+
+    void TearDown() override {
+        test::EndTheGame();
+        engine::director().setWindow(nullptr);
+        test::ExpectNothingLeft();
+    }
+
     void Configure(const std::string& updateUrl) const {
         engine::files().setWritableDirectory(m_data.string());
         tcore::GetLaunchSettings().updateUrl = updateUrl;

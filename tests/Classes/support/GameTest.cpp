@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/support/Leftovers.h"
 #include "tests/drive/Sight.h"
 
 namespace test {
@@ -60,6 +61,11 @@ CoreTest::~CoreTest() {
 void CoreTest::SetUp() {
     ASSERT_TRUE(g_core->Launch());
     Frame();
+}
+
+void CoreTest::TearDown() {
+    EndTheGame();
+    ExpectNothingLeft();
 }
 
 void GameTest::SetUp() {

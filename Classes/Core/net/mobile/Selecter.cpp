@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "Public/Tools.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 #include "engine/base/Log.h"
 
 namespace tcore {
@@ -53,7 +53,25 @@ int StartTcpClient(const char* host, int port) {
 }  // namespace
 
 Selecter* Selecter::GetInstance() {
-    return &engine::immortal<Selecter>();
+    auto& selecter = ServiceSlot<Selecter>();
+    if (!selecter) selecter = std::make_unique<Selecter>();
+    return selecter.get();
+}
+
+void Selecter::Shutdown() {
+    ServiceSlot<Selecter>().reset();
+}
+
+int Selecter::Connections() {
+    const auto& selecter = ServiceSlot<Selecter>();
+    return selecter ? static_cast<int>(selecter->m_events.size()) : 0;
+}
+
+Selecter::~Selecter() {
+    for (const netev& entry : m_events) {
+        entry.pipe->Session()->pipe = nullptr;
+        m_pipes.Recover(entry.pipe);
+    }
 }
 
 std::string Selecter::GetHostIP(const char* name) {

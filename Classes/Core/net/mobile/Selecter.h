@@ -16,6 +16,11 @@ namespace tcore {
 class Selecter {
 public:
     static Selecter* GetInstance();
+    /// Closes every connection, whose sessions hear nothing of it but lose their pipe, and forgets them.
+    static void Shutdown();
+    /// How many connections are open or opening.
+    static int Connections();
+    ~Selecter();
 
     std::string GetHostIP(const char* name);
     /// Tries only the first address of the host.
