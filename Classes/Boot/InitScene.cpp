@@ -1,6 +1,7 @@
 #include "Boot/InitScene.h"
 
 #include "API/LaunchSettings.h"
+#include "Boot/AlertController.h"
 #include "Boot/CheckUpdate.h"
 #include "Public/Tools.h"
 #include "engine/base/Immortal.h"
@@ -55,6 +56,12 @@ engine::Ref<engine::Node> InitScene::scene() {
     const auto root = engine::make<engine::Layer>();
     root->addChild(engine::make<InitScene>());
     return root;
+}
+
+void InitScene::shutdown() {
+    State() = {};
+    CheckUpdate::destroyInstance();
+    AlertController::destroyInstance();
 }
 
 void InitScene::setInitComplatedFunc(std::function<void()> onCompleted) {

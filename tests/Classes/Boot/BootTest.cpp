@@ -45,7 +45,6 @@ protected:
     void TearDown() override {
         test::EndTheGame();
         engine::director().setWindow(nullptr);
-        test::ExpectNothingLeft();
     }
 
     void Configure(const std::string& updateUrl) const {

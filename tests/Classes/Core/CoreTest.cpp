@@ -77,6 +77,7 @@ TEST(AppDelegate, TakesTheNearestScreenShape) {
         EXPECT_EQ(tcore::GetCore()->GetCSBRoot(), root);
         EXPECT_EQ(engine::windowSize().width, designWidth);
     }
+    test::EndTheGame();
 }
 
 using Background = test::CoreTest;

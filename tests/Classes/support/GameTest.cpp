@@ -65,7 +65,6 @@ void CoreTest::SetUp() {
 
 void CoreTest::TearDown() {
     EndTheGame();
-    ExpectNothingLeft();
 }
 
 void GameTest::SetUp() {

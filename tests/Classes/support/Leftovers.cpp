@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "API/ICore.h"
+#include "API/LaunchSettings.h"
+#include "Boot/InitScene.h"
 #include "Core/Events.h"
 #include "Core/GameAudio.h"
 #include "Core/ServiceSlot.h"
@@ -130,12 +132,35 @@ std::vector<std::pair<std::string, IModule*>> PublishedModules() {
             {"YayaSDK", g_yayasdk}};
 }
 
+namespace {
+
+/// Looks after every case of the program, including those without a fixture of the game.
+class LeftoversWatch final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        const int failures = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        ExpectNothingLeft();
+        // So that the next case does not fail for what this one left.
+        if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures) {
+            EndTheGame();
+        }
+    }
+};
+
+[[maybe_unused]] const bool kWatched = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new LeftoversWatch);
+    return true;
+}();
+
+}  // namespace
+
 void EndTheGame() {
     engine::input().reset();
     engine::http().reset();
     if (tcore::Httper::Exists()) tcore::Httper::GetInstance()->Shutdown();
     EXPECT_TRUE(FinishPendingWork()) << "work on other threads does not finish";
     game::ModuleShutdown();
+    InitScene::shutdown();
+    tcore::GetLaunchSettings() = {};
     engine::textures().clear();
 }
 

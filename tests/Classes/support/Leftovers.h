@@ -16,7 +16,8 @@ std::vector<std::pair<std::string, IModule*>> PublishedModules();
 void EndTheGame();
 
 /// Fails the case for whatever of it outlives the end of the game: a module, a registered handler, a live timer, an
-/// open connection, a web service, a running scene, a logger, or work that another thread still does for it.
+/// open connection, a web service, a running scene, a logger, or work that another thread still does for it. Every
+/// case of a program linked with this runs it when it has ended, and then ends the game if anything was left.
 void ExpectNothingLeft();
 
 }  // namespace test
