@@ -73,6 +73,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParsedFiles.h"
 #include "tests/support/PendingWork.h"
 
 namespace test {
@@ -162,6 +163,7 @@ void EndTheGame() {
     InitScene::shutdown();
     tcore::GetLaunchSettings() = {};
     engine::textures().clear();
+    engine::forgetParsedFiles();
 }
 
 void ExpectNothingLeft() {
