@@ -3,6 +3,7 @@
 #include "API/LaunchSettings.h"
 #include "Boot/AlertController.h"
 #include "Boot/CheckUpdate.h"
+#include "Boot/DynamicUpdate.h"
 #include "Public/Tools.h"
 #include "engine/base/Immortal.h"
 #include "engine/io/Archive.h"
@@ -61,6 +62,7 @@ engine::Ref<engine::Node> InitScene::scene() {
 void InitScene::shutdown() {
     State() = {};
     CheckUpdate::destroyInstance();
+    DynamicUpdate::destroyInstance();
     AlertController::destroyInstance();
 }
 

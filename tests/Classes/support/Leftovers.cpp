@@ -68,6 +68,7 @@
 #include "Module/Interface/IUITeamwar.h"
 #include "Module/Interface/IYayaSDK.h"
 #include "ModuleInit.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -162,6 +163,7 @@ void EndTheGame() {
     game::ModuleShutdown();
     InitScene::shutdown();
     tcore::GetLaunchSettings() = {};
+    engine::audio().reset();
     engine::textures().clear();
     engine::forgetParsedFiles();
 }
