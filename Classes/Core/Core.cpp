@@ -149,9 +149,11 @@ void Core::Shutdown() {
     // The running scene exits while the modules can still hear it.
     Scene::Shutdown();
     if (Httper::Exists()) Httper::GetInstance()->Shutdown();
-    Selecter::Shutdown();
-    TimerMgr::Shutdown();
+    // The handlers go first, so that sessions that hear the end of their connections push to nobody.
     Events::Shutdown();
+    Selecter::Shutdown();
+    Events::Shutdown();
+    TimerMgr::Shutdown();
     GameAudio::Shutdown();
     m_images->Terminate();
     m_images.reset(new ImageLoader);

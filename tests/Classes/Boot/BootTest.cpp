@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "server/Server.h"
 #include "server/web/WebServer.h"
-#include "tests/Classes/support/Leftovers.h"
+#include "tests/drive/TakeDown.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PendingWork.h"
 #include "tests/support/SteppedClock.h"
@@ -43,7 +43,7 @@ protected:
     Boot() { engine::files().setPackageRoot(test::BuildDir().string()); }
 
     void TearDown() override {
-        test::EndTheGame();
+        EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
         engine::director().setWindow(nullptr);
     }
 

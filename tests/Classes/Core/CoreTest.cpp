@@ -5,7 +5,7 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/support/GameTest.h"
-#include "tests/Classes/support/Leftovers.h"
+#include "tests/drive/TakeDown.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ using AllModules = test::GameTest;
 
 TEST_F(AllModules, LaunchOnTheBuiltResources) {
     // Each is found under its name and has published itself, so that its neighbours reach the very same one.
-    for (const auto& [name, published] : test::PublishedModules()) {
+    for (const auto& [name, published] : drive::PublishedModules()) {
         EXPECT_TRUE(published) << name;
         EXPECT_EQ(g_core->FindModule(name), published) << name;
     }
@@ -77,7 +77,7 @@ TEST(AppDelegate, TakesTheNearestScreenShape) {
         EXPECT_EQ(tcore::GetCore()->GetCSBRoot(), root);
         EXPECT_EQ(engine::windowSize().width, designWidth);
     }
-    test::EndTheGame();
+    EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
 }
 
 using Background = test::CoreTest;

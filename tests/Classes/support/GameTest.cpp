@@ -11,7 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/support/Leftovers.h"
+#include "tests/drive/TakeDown.h"
 #include "tests/drive/Sight.h"
 
 namespace test {
@@ -64,7 +64,7 @@ void CoreTest::SetUp() {
 }
 
 void CoreTest::TearDown() {
-    EndTheGame();
+    EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
 }
 
 void GameTest::SetUp() {

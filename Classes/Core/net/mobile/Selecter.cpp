@@ -59,7 +59,10 @@ Selecter* Selecter::GetInstance() {
 }
 
 void Selecter::Shutdown() {
-    ServiceSlot<Selecter>().reset();
+    auto& selecter = ServiceSlot<Selecter>();
+    if (!selecter) return;
+    while (!selecter->m_events.empty()) selecter->End(selecter->m_events.begin());
+    selecter.reset();
 }
 
 int Selecter::Connections() {

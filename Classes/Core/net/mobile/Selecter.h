@@ -16,7 +16,8 @@ namespace tcore {
 class Selecter {
 public:
     static Selecter* GetInstance();
-    /// Closes every connection, whose sessions hear nothing of it but lose their pipe, and forgets them.
+    /// Ends every connection as a peer would: each session hears `OnDisconnect`, or `OnConnectFailed` while it was
+    /// still connecting, and may delete itself then. Then the poller is forgotten.
     static void Shutdown();
     /// How many connections are open or opening.
     static int Connections();

@@ -1,6 +1,4 @@
-#include "tests/Classes/support/Leftovers.h"
-
-#include <gtest/gtest.h>
+#include "tests/drive/TakeDown.h"
 
 #include "API/ICore.h"
 #include "API/LaunchSettings.h"
@@ -15,6 +13,7 @@
 #include "Core/scene/Scene.h"
 #include "Core/scene/WaitingOverlay.h"
 #include "Core/timer/TimerMgr.h"
+#include "ModuleInit.h"
 #include "Module/Interface/IActivity.h"
 #include "Module/Interface/IAim.h"
 #include "Module/Interface/IBuff.h"
@@ -67,7 +66,6 @@
 #include "Module/Interface/IUITanks.h"
 #include "Module/Interface/IUITeamwar.h"
 #include "Module/Interface/IYayaSDK.h"
-#include "ModuleInit.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
@@ -77,7 +75,51 @@
 #include "engine/scene/ParsedFiles.h"
 #include "tests/support/PendingWork.h"
 
-namespace test {
+namespace drive {
+
+bool EndTheGame() {
+    engine::input().reset();
+    engine::http().reset();
+    if (tcore::Httper::Exists()) tcore::Httper::GetInstance()->Shutdown();
+    const bool finished = test::FinishPendingWork();
+    game::ModuleShutdown();
+    InitScene::shutdown();
+    tcore::GetLaunchSettings() = {};
+    engine::audio().reset();
+    engine::textures().clear();
+    engine::forgetParsedFiles();
+    return finished;
+}
+
+std::vector<std::string> Leftovers() {
+    std::vector<std::string> left;
+    const auto note = [&left](bool there, std::string what) {
+        if (there) left.push_back(std::move(what));
+    };
+    for (const auto& [name, published] : PublishedModules()) {
+        note(published, name + " is still published");
+        note(tcore::GetCore()->FindModule(name), name + " is still registered");
+    }
+    note(tcore::GetCore()->FindModule("UIInit"), "UIInit is still registered");
+    note(tcore::Events::Registrations() > 0,
+         std::to_string(tcore::Events::Registrations()) + " event handlers are still registered");
+    if (const auto& timers = tcore::ServiceSlot<tcore::TimerMgr>()) {
+        for (const auto& timer : timers->LiveTimers()) {
+            left.push_back("a timer started at " + std::string(timer.file) + ":" + std::to_string(timer.line) +
+                           " still runs");
+        }
+    }
+    note(tcore::Selecter::Connections() > 0, "connections are still open");
+    note(tcore::Httper::Exists(), "the web service still runs");
+    note(tcore::Logger::Exists(), "the logger still runs");
+    note(tcore::ServiceSlot<tcore::Scene>() != nullptr, "scene registrations are still kept");
+    note(tcore::ServiceSlot<tcore::WaitingOverlay>() != nullptr, "the waiting overlay is still kept");
+    note(tcore::ServiceSlot<tcore::Dialogs>() != nullptr, "the dialogs are still kept");
+    note(tcore::ServiceSlot<tcore::GameAudio>() != nullptr, "sounds are still kept");
+    note(engine::director().runningScene(), "a scene still runs");
+    note(engine::PendingWork::count() > 0, "work on other threads is still under way");
+    return left;
+}
 
 std::vector<std::pair<std::string, IModule*>> PublishedModules() {
     return {{"Activity", g_activity},
@@ -134,62 +176,4 @@ std::vector<std::pair<std::string, IModule*>> PublishedModules() {
             {"YayaSDK", g_yayasdk}};
 }
 
-namespace {
-
-/// Looks after every case of the program, including those without a fixture of the game.
-class LeftoversWatch final : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override {
-        const int failures = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        ExpectNothingLeft();
-        // So that the next case does not fail for what this one left.
-        if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures) {
-            EndTheGame();
-        }
-    }
-};
-
-[[maybe_unused]] const bool kWatched = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new LeftoversWatch);
-    return true;
-}();
-
-}  // namespace
-
-void EndTheGame() {
-    engine::input().reset();
-    engine::http().reset();
-    if (tcore::Httper::Exists()) tcore::Httper::GetInstance()->Shutdown();
-    EXPECT_TRUE(FinishPendingWork()) << "work on other threads does not finish";
-    game::ModuleShutdown();
-    InitScene::shutdown();
-    tcore::GetLaunchSettings() = {};
-    engine::audio().reset();
-    engine::textures().clear();
-    engine::forgetParsedFiles();
-}
-
-void ExpectNothingLeft() {
-    for (const auto& [name, published] : PublishedModules()) {
-        EXPECT_FALSE(published) << name << " is still published";
-        EXPECT_FALSE(tcore::GetCore()->FindModule(name)) << name << " is still registered";
-    }
-    EXPECT_FALSE(tcore::GetCore()->FindModule("UIInit"));
-
-    EXPECT_EQ(tcore::Events::Registrations(), 0) << "event handlers are still registered";
-    if (const auto& timers = tcore::ServiceSlot<tcore::TimerMgr>()) {
-        for (const auto& timer : timers->LiveTimers()) {
-            ADD_FAILURE() << "a timer started at " << timer.file << ":" << timer.line << " still runs";
-        }
-    }
-    EXPECT_EQ(tcore::Selecter::Connections(), 0) << "connections are still open";
-    EXPECT_FALSE(tcore::Httper::Exists()) << "the web service still runs";
-    EXPECT_FALSE(tcore::Logger::Exists()) << "the logger still runs";
-    EXPECT_FALSE(tcore::ServiceSlot<tcore::Scene>()) << "scene registrations are still kept";
-    EXPECT_FALSE(tcore::ServiceSlot<tcore::WaitingOverlay>()) << "the waiting overlay is still kept";
-    EXPECT_FALSE(tcore::ServiceSlot<tcore::Dialogs>()) << "the dialogs are still kept";
-    EXPECT_FALSE(tcore::ServiceSlot<tcore::GameAudio>()) << "sounds are still kept";
-    EXPECT_FALSE(engine::director().runningScene()) << "a scene still runs";
-    EXPECT_EQ(engine::PendingWork::count(), 0) << "work on other threads is still under way";
-}
-
-}  // namespace test
+}  // namespace drive
