@@ -161,7 +161,12 @@ void ModuleShutdown() {
     }
     core->Shutdown();
     for (IModule* module : made) delete module;
-    Clear(g_activity, g_aim, g_buff, g_bullet, g_camera, g_chat, g_component, g_config, g_connection, g_control, g_dccenter, g_fbsdk, g_fsm, g_game, g_gamedata, g_google, g_ldb, g_map, g_matrix, g_minimap, g_move, g_novice, g_novicebattle, g_other, g_phone, g_prop, g_rank, g_resource, g_shader, g_skill, g_storemgr, g_tdsdk, g_teach, g_ui, g_uiboss, g_uibosswar, g_uichaoswar, g_uichip, g_uidatacount, g_uiexpedition, g_uiexpeditionwar, g_uifriend, g_uiinvite, g_uilogin, g_uimain, g_uimatch, g_uiplot, g_uiplotwar, g_uistore, g_uitank, g_uiteamwar, g_yayasdk);
+    Clear(g_activity, g_aim, g_buff, g_bullet, g_camera, g_chat, g_component, g_config, g_connection, g_control,
+          g_dccenter, g_fbsdk, g_fsm, g_game, g_gamedata, g_google, g_ldb, g_map, g_matrix, g_minimap, g_move, g_novice,
+          g_novicebattle, g_other, g_phone, g_prop, g_rank, g_resource, g_shader, g_skill, g_storemgr, g_tdsdk, g_teach,
+          g_ui, g_uiboss, g_uibosswar, g_uichaoswar, g_uichip, g_uidatacount, g_uiexpedition, g_uiexpeditionwar,
+          g_uifriend, g_uiinvite, g_uilogin, g_uimain, g_uimatch, g_uiplot, g_uiplotwar, g_uistore, g_uitank,
+          g_uiteamwar, g_yayasdk);
     Clear(g_setup, g_pnl_reborn, g_pnl_rank, g_pnl_boss_info, g_pnl_plot_target, g_boss_hp, g_exp_bar);
 }
 

@@ -160,8 +160,8 @@ Mixer& Audio::mixer() {
     if (!m_mixer) {
         m_mixer = std::make_shared<Mixer>();
         static const bool closedAtExit = std::atexit([] {
-            if (audio().m_mixer) audio().m_mixer->close();
-        }) == 0;
+                                             if (audio().m_mixer) audio().m_mixer->close();
+                                         }) == 0;
         if (!closedAtExit) log(LogLevel::Error, "audio", "the device will not be closed at exit");
     }
     return *m_mixer;

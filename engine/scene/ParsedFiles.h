@@ -21,7 +21,8 @@ std::unordered_map<std::string, std::shared_ptr<const Data>>& parsedStore() {
         auto& made = immortal<std::unordered_map<std::string, std::shared_ptr<const Data>>>();
         keepForgetter([&made] { made.clear(); });
         return made;
-    }();
+    }
+    ();
     return store;
 }
 

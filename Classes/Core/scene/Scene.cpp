@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "Core/scene/ActionCallback.h"
 #include "Core/scene/AsyncSceneLayer.h"
-#include "Core/scene/SceneLayer.h"
-#include "Public/Random.h"
-#include "Core/ServiceSlot.h"
 #include "Core/scene/Dialogs.h"
+#include "Core/scene/SceneLayer.h"
 #include "Core/scene/WaitingOverlay.h"
+#include "Public/Random.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"

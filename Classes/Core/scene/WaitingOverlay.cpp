@@ -1,9 +1,9 @@
 #include "Core/scene/WaitingOverlay.h"
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "Core/scene/Shade.h"
 #include "Module/Interface/IResource.h"
-#include "Core/ServiceSlot.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "API/ICore.h"
-#include "engine/base/Clock.h"
 #include "Core/ServiceSlot.h"
+#include "engine/base/Clock.h"
 
 namespace tcore {
 

@@ -53,7 +53,6 @@ TEST_F(Launch, StopsAtTheFirstFailure) {
     EXPECT_THAT(m_checks.Take(), ElementsAre("TDSDK Launch false"));
 }
 
-
 using AllModules = test::GameTest;
 
 TEST_F(AllModules, LaunchOnTheBuiltResources) {

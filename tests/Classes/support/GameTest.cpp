@@ -11,8 +11,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "tests/drive/TakeDown.h"
 #include "tests/drive/Sight.h"
+#include "tests/drive/TakeDown.h"
 
 namespace test {
 namespace {

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "Public/Tools.h"
 #include "Core/ServiceSlot.h"
+#include "Public/Tools.h"
 #include "engine/base/Log.h"
 
 namespace tcore {
