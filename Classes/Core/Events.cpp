@@ -6,9 +6,7 @@
 namespace tcore {
 
 Events* Events::GetInstance() {
-    auto& events = ServiceSlot<Events>();
-    if (!events) events = std::make_unique<Events>();
-    return events.get();
+    return MadeOnFirstUse<Events>();
 }
 
 void Events::Shutdown() {

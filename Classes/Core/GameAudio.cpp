@@ -10,9 +10,7 @@ using engine::audio;
 using engine::Audio;
 
 GameAudio* GameAudio::GetInstance() {
-    auto& audio = ServiceSlot<GameAudio>();
-    if (!audio) audio = std::make_unique<GameAudio>();
-    return audio.get();
+    return MadeOnFirstUse<GameAudio>();
 }
 
 void GameAudio::Shutdown() {

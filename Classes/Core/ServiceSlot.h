@@ -13,4 +13,12 @@ std::unique_ptr<T>& ServiceSlot() {
     return *slot;
 }
 
+/// The service in its slot, made there if there is none.
+template <class T>
+T* MadeOnFirstUse() {
+    auto& slot = ServiceSlot<T>();
+    if (!slot) slot = std::make_unique<T>();
+    return slot.get();
+}
+
 }  // namespace tcore

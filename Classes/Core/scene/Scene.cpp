@@ -31,9 +31,7 @@ engine::Ref<engine::Node> SceneAround(engine::Node* layer) {
 }  // namespace
 
 Scene* Scene::GetInstance() {
-    auto& scene = ServiceSlot<Scene>();
-    if (!scene) scene = std::make_unique<Scene>();
-    return scene.get();
+    return MadeOnFirstUse<Scene>();
 }
 
 void Scene::Shutdown() {

@@ -20,9 +20,7 @@ constexpr float kFontSize = 40;
 }  // namespace
 
 WaitingOverlay* WaitingOverlay::GetInstance() {
-    auto& overlay = ServiceSlot<WaitingOverlay>();
-    if (!overlay) overlay = std::make_unique<WaitingOverlay>();
-    return overlay.get();
+    return MadeOnFirstUse<WaitingOverlay>();
 }
 
 void WaitingOverlay::Shutdown() {

@@ -9,9 +9,7 @@
 namespace tcore {
 
 ITimerMgr* TimerMgr::GetInstance() {
-    auto& timers = ServiceSlot<TimerMgr>();
-    if (!timers) timers = std::make_unique<TimerMgr>();
-    return timers.get();
+    return MadeOnFirstUse<TimerMgr>();
 }
 
 void TimerMgr::Shutdown() {

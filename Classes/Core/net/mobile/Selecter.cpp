@@ -53,9 +53,7 @@ int StartTcpClient(const char* host, int port) {
 }  // namespace
 
 Selecter* Selecter::GetInstance() {
-    auto& selecter = ServiceSlot<Selecter>();
-    if (!selecter) selecter = std::make_unique<Selecter>();
-    return selecter.get();
+    return MadeOnFirstUse<Selecter>();
 }
 
 void Selecter::Shutdown() {
