@@ -83,8 +83,8 @@ GameRun::GameRun(const RunOptions& options)
     m_java.emplace();
     host::VoiceClient::Install();
 
-    if (!engine::Application::instance()->launch(
-            {.width = options.width, .height = options.height, .offscreen = true})) {
+    // The delegate, rather than whichever application was made last, which a case without the game may have ended.
+    if (!game::ApplicationInit().launch({.width = options.width, .height = options.height, .offscreen = true})) {
         throw std::runtime_error("the game could not be launched");
     }
 }

@@ -86,7 +86,7 @@ bool EndTheGame() {
     InitScene::shutdown();
     tcore::GetLaunchSettings() = {};
     engine::audio().reset();
-    engine::textures().clear();
+    engine::textures().reset();
     engine::forgetParsedFiles();
     return finished;
 }
