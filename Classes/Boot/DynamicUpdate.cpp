@@ -71,6 +71,13 @@ bool NamesAFolder(const std::string& name) {
     return std::filesystem::is_directory(PathOf(name), error);
 }
 
+/// Nor can a name that the same manifest uses as a folder of another: whichever comes first is in the other's way.
+bool NamesAFolderOfAnother(const std::map<std::string, std::string>& digests, const std::string& name) {
+    const std::string folder = name + '/';
+    const auto next = digests.lower_bound(folder);
+    return next != digests.end() && next->first.starts_with(folder);
+}
+
 }  // namespace
 
 std::optional<UpdateManifest> ReadUpdateManifest(const std::string& text) {
@@ -108,7 +115,10 @@ void DynamicUpdate::OnManifest(const engine::HttpResponse& response) {
     auto manifest = response.succeeded() ? ReadUpdateManifest(response.body) : std::nullopt;
     if (!manifest) return m_result(eUpdate_ManifestError);
 
-    if (const auto folder = std::ranges::find_if(manifest->digests, NamesAFolder,
+    const auto cannotBeWritten = [&digests = manifest->digests](const std::string& name) {
+        return NamesAFolder(name) || NamesAFolderOfAnother(digests, name);
+    };
+    if (const auto folder = std::ranges::find_if(manifest->digests, cannotBeWritten,
                                                  &std::map<std::string, std::string>::value_type::first);
         folder != manifest->digests.end()) {
         return RefuseFolder(folder->first);

@@ -218,6 +218,16 @@ Image Image::premultiplied(SDL_Surface& surface) {
     return image;
 }
 
+Image Image::opaque(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h, Pixels(allocatePixels(std::size_t{1} * surface.w * surface.h, false), std::free));
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        Color* to = &image.at(0, y);
+        for (int x = 0; x < surface.w; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
+    }
+    return image;
+}
+
 std::optional<Image::Header> Image::readHeader(std::string_view bytes, std::string_view name) {
     const auto refuse = [&](std::string_view fault) {
         logBadFile(name, fault);
@@ -246,6 +256,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view name
     startCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadTyped_RW(source, SDL_TRUE, header->png ? "PNG" : "JPG"), SDL_FreeSurface);
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24) return opaque(*surface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

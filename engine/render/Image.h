@@ -71,6 +71,8 @@ private:
     Image(int width, int height, Pixels pixels);
     /// Takes over the decoder's pixels where it can, and multiplies them by alpha.
     static Image premultiplied(SDL_Surface& surface);
+    /// Of three bytes a pixel, red first, in one pass: with every alpha 255 there is nothing to multiply.
+    static Image opaque(const SDL_Surface& surface);
     std::size_t pixelCount() const { return static_cast<std::size_t>(m_width) * m_height; }
 
     int m_width = 0;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -88,14 +89,18 @@ Region shownPixels(const Image& image, const Blocks& blocks) {
 PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(image.height()) {
     const int stride = blocksIn(m_width) + 1;
     m_translucentBlocks.assign(stride * (blocksIn(m_height) + 1), 0);
+    m_shownBlocks.assign(m_translucentBlocks.size(), 0);
     Blocks shownBlocks{blocksIn(m_width), blocksIn(m_height), 0, 0};
     for (int row = 0; row < blocksIn(m_height); ++row) {
         int inRow = 0;
+        int shownInRow = 0;
         for (int column = 0; column + 1 < stride; ++column) {
             const Cover cover = coverOf(image, column, row);
             inRow += cover != Cover::Opaque;
+            shownInRow += cover != Cover::Clear;
             const int above = row * stride + column + 1;
             m_translucentBlocks[above + stride] = m_translucentBlocks[above] + inRow;
+            m_shownBlocks[above + stride] = m_shownBlocks[above] + shownInRow;
             if (cover == Cover::Clear) continue;
             shownBlocks.left = std::min(shownBlocks.left, column);
             shownBlocks.top = std::min(shownBlocks.top, row);
@@ -106,14 +111,50 @@ PixelSurvey::PixelSurvey(const Image& image) : m_width(image.width()), m_height(
     m_shown = shownBlocks.left < shownBlocks.right ? shownPixels(image, shownBlocks) : Region{};
 }
 
+bool PixelSurvey::knows(const Region& region) const {
+    return m_shown && region.x >= 0 && region.y >= 0 && region.fitsInto(Size{m_width, m_height});
+}
+
 Region PixelSurvey::shownPart(const Region& region) const {
-    const Size size{m_width, m_height};
-    if (!m_shown || !(region.x >= 0 && region.y >= 0 && region.fitsInto(size))) return region;
-    const float left = std::max(region.x, m_shown->x - 1);
-    const float top = std::max(region.y, m_shown->y - 1);
-    const float right = std::min(region.x + region.width, m_shown->x + m_shown->width + 1);
-    const float bottom = std::min(region.y + region.height, m_shown->y + m_shown->height + 1);
+    if (!knows(region)) return region;
+    float left = std::max(region.x, m_shown->x - 1);
+    float top = std::max(region.y, m_shown->y - 1);
+    float right = std::min(region.x + region.width, m_shown->x + m_shown->width + 1);
+    float bottom = std::min(region.y + region.height, m_shown->y + m_shown->height + 1);
     if (m_shown->width == 0 || left >= right || top >= bottom) return {region.x, region.y, 0, 0};
+    if (region.width < static_cast<float>(m_width) || region.height < static_cast<float>(m_height)) {
+        // A part of a sheet of pictures, such as a skeleton's, has clear margins of its own, which the sheet's do not
+        // tell of. They are found to the block, and with the pixel beyond for filtering to read. A skeleton draws the
+        // same few parts for every one who wears it, every frame, so the last ones found are kept.
+        for (const auto& [asked, found] : m_recentParts) {
+            if (asked == region) return found;
+        }
+        auto& [asked, found] = m_recentParts[std::exchange(m_nextRecent, (m_nextRecent + 1) % m_recentParts.size())];
+        asked = region;
+        Blocks blocks{static_cast<int>(left) / kBlockSide, static_cast<int>(top) / kBlockSide,
+                      blocksIn(static_cast<int>(std::ceil(right))), blocksIn(static_cast<int>(std::ceil(bottom)))};
+        const auto shownIn = [&](int fromColumn, int fromRow, int toColumn, int toRow) {
+            const auto upTo = [&](int column, int row) {
+                return m_shownBlocks[row * (blocksIn(m_width) + 1) + column];
+            };
+            return upTo(toColumn, toRow) - upTo(fromColumn, toRow) - upTo(toColumn, fromRow) +
+                   upTo(fromColumn, fromRow);
+        };
+        while (blocks.left < blocks.right && shownIn(blocks.left, blocks.top, blocks.left + 1, blocks.bottom) == 0)
+            ++blocks.left;
+        while (blocks.left < blocks.right && shownIn(blocks.right - 1, blocks.top, blocks.right, blocks.bottom) == 0)
+            --blocks.right;
+        while (blocks.top < blocks.bottom && shownIn(blocks.left, blocks.top, blocks.right, blocks.top + 1) == 0)
+            ++blocks.top;
+        while (blocks.top < blocks.bottom && shownIn(blocks.left, blocks.bottom - 1, blocks.right, blocks.bottom) == 0)
+            --blocks.bottom;
+        if (blocks.left >= blocks.right || blocks.top >= blocks.bottom) return found = {region.x, region.y, 0, 0};
+        left = std::max(left, static_cast<float>(blocks.left * kBlockSide - 1));
+        top = std::max(top, static_cast<float>(blocks.top * kBlockSide - 1));
+        right = std::min(right, static_cast<float>(blocks.right * kBlockSide + 1));
+        bottom = std::min(bottom, static_cast<float>(blocks.bottom * kBlockSide + 1));
+        return found = {left, top, right - left, bottom - top};
+    }
     return {left, top, right - left, bottom - top};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -23,10 +25,18 @@ public:
     Region shownPart(const Region& region) const;
 
 private:
+    /// Whether the survey tells of the region: its pixels have been seen, and it lies within the picture.
+    bool knows(const Region& region) const;
+
     int m_width = 0;
     int m_height = 0;
     /// For each corner of a grid of blocks, how many blocks above and left of it are not wholly opaque.
     std::vector<int> m_translucentBlocks;
+    /// The same for blocks that are not wholly clear.
+    std::vector<int> m_shownBlocks;
+    /// The parts of the picture asked for last that are smaller than it, and what of each shows.
+    mutable std::array<std::pair<Region, Region>, 16> m_recentParts = {};
+    mutable std::size_t m_nextRecent = 0;
     /// The smallest rectangle around the pixels that are not wholly clear.
     std::optional<Region> m_shown;
 };

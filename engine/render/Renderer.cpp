@@ -121,8 +121,9 @@ void Renderer::render(Node& scene, Size designSize, Size frameSize) {
     frame.clips.assign(1, {{}, designSize});
     frame.onlyOpaqueSoFar = true;
 
-    device().beginFrame(designSize, frameSize);
+    // Pictures let go of here give their memory back as the device begins the frame, not a frame later.
     textureStore().beginFrame();
+    device().beginFrame(designSize, frameSize);
     frame.list.begin(designSize);
     scene.visit(*this, {});
     frame.list.submit();
@@ -147,6 +148,14 @@ void Renderer::releaseGraphics() {
 
 void Renderer::sceneReplaced() {
     textureStore().sceneReplaced();
+}
+
+void Renderer::mapEntered() {
+    textureStore().mapEntered();
+}
+
+void Renderer::mapExited() {
+    textureStore().mapExited();
 }
 
 void Renderer::drawImage(const DrawState& state, Texture& texture, const Region& region, const Rect& target,

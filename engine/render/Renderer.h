@@ -63,6 +63,10 @@ public:
     /// Lets go of pictures that earlier scenes left behind, beyond the limit for idle ones, also while no frame is
     /// drawn. The director calls it when it replaces the scene.
     void sceneReplaced();
+    /// While a map is on the stage, pictures that are not being drawn keep little room: its scene fills the memory
+    /// over its first frames. Each layer of a map calls these as it enters and leaves the running scene.
+    void mapEntered();
+    void mapExited();
 
     // For `Node::draw`.
 

@@ -10,14 +10,15 @@
 #include "engine/base/Workers.h"
 #include "engine/io/Files.h"
 #include "engine/render/PendingImage.h"
+#include "engine/render/TextureStore.h"
 
 namespace engine {
 namespace {
 
 /// How many threads decode pictures beside the main thread, which takes on a picture that it needs before any of
-/// them has begun it.
+/// them has begun it. A screen seen for the first time asks for a hundred small pictures at once.
 int pictureThreads() {
-    constexpr int kMost = 2;
+    constexpr int kMost = 4;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
 }
 
@@ -56,11 +57,13 @@ Texture* TextureCache::load(const std::string& file) {
     std::shared_ptr<PendingImage> pending;
     const auto early = std::ranges::find(m_early, *bytes, &EarlyPicture::bytes);
     if (early != m_early.end()) {
+        Ref<Texture> uploaded = std::move(early->texture);
         pending = std::move(early->pending);
         m_early.erase(early);
-    } else {
-        pending = std::make_shared<PendingImage>(std::move(*bytes), file);
+        // Unless it was let go of meanwhile, as an idle picture.
+        if (uploaded && TextureStore::reclaimableBytes(*uploaded) > 0) return (m_textures[file] = uploaded).get();
     }
+    if (!pending) pending = std::make_shared<PendingImage>(std::move(*bytes), file);
     return m_textures[file] = make<Texture>(header->width, header->height, file, std::move(pending));
 }
 
@@ -85,12 +88,22 @@ void TextureCache::decodeEarlyPictures() {
         if (!header || !header->png) continue;
         auto pending = std::make_shared<PendingImage>(*bytes, path);
         decodeAside(pending);
-        m_early.push_back({std::move(*bytes), std::move(pending)});
+        m_early.push_back({path, std::move(*bytes), header->width, header->height, std::move(pending)});
+    }
+}
+
+void TextureCache::uploadEarlyPictures() {
+    for (EarlyPicture& early : m_early) {
+        if (!early.pending || !early.pending->isReady()) continue;
+        early.texture = make<Texture>(early.width, early.height, early.path, std::exchange(early.pending, nullptr));
+        textureStore().upload(*early.texture);
     }
 }
 
 void TextureCache::keepEarlyPictures(std::vector<std::string> paths) {
-    for (EarlyPicture& early : m_early) early.pending->giveUp();
+    for (EarlyPicture& early : m_early) {
+        if (early.pending) early.pending->giveUp();
+    }
     m_early.clear();
     if (paths.size() > kEarlyPicturesKept) paths.resize(kEarlyPicturesKept);
     if (paths == m_earlyPaths) return;

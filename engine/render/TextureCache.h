@@ -31,6 +31,9 @@ public:
     /// Has the worker threads decode the large pictures that the first screens showed in the last run, so that they
     /// are under way while the program launches. `load` takes one over only if its file holds the same bytes now.
     void decodeEarlyPictures();
+    /// Gives the driver those decoded early, as soon as they are and a window is open: the program still waits for
+    /// its first screens then, which would otherwise give the driver their largest pictures in their first frame.
+    void uploadEarlyPictures();
     /// Keeps the files of these pictures for the next run, and lets go of those decoded early and not taken.
     void keepEarlyPictures(std::vector<std::string> paths);
     /// Keeps an image under a key, in place of what was there.
@@ -44,8 +47,13 @@ public:
 
 private:
     struct EarlyPicture {
+        std::string path;
         std::string bytes;
+        int width = 0;
+        int height = 0;
         std::shared_ptr<PendingImage> pending;
+        /// Once it is in the driver.
+        Ref<Texture> texture = {};
     };
 
     std::unordered_map<std::string, Ref<Texture>> m_textures;

@@ -14,11 +14,10 @@ namespace {
 /// Half as high as wide, so that the last page, which is seldom full, holds less room that nothing uses.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
+constexpr std::size_t kPageBytes = sizeof(Color) * kPageWidth * kPageHeight;
 constexpr std::size_t kPagesKept = 6;
 constexpr int kLongestPackedSide = 1024;
 constexpr int kLargestPackedArea = 512 * 512;
-/// Shelf heights are rounded up to this, so that pictures of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
 /// The first screens, whose large pictures the next run decodes while it launches: the one shown as the program
 /// starts and the one after it.
 constexpr int kEarlyScenes = 2;
@@ -38,18 +37,57 @@ Image withBorder(const Image& image) {
 
 }  // namespace
 
+bool TextureStore::Room::holds(const Room& other) const {
+    return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+}
+
+bool TextureStore::Room::overlaps(const Room& other) const {
+    return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
+}
+
 std::optional<Vec2> TextureStore::Page::claim(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageWidth;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    // The picture goes where it leaves the least room beside it, on its shorter side and then on its longer one.
+    // Shelves would leave the room above a short picture on a tall shelf unused, which took a battle a third page.
+    std::optional<Room> best;
+    std::pair<int, int> bestFit;
+    for (const Room& room : rooms) {
+        if (room.width < width || room.height < height) continue;
+        const int across = room.width - width;
+        const int down = room.height - height;
+        const std::pair fit{std::min(across, down), std::max(across, down)};
+        if (!best || fit < bestFit) {
+            best = Room{room.x, room.y, width, height};
+            bestFit = fit;
+        }
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool wasteful = !best || best->height > rounded * 3 / 2;
-    if (wasteful && top + rounded <= kPageHeight) best = &shelves.emplace_back(Shelf{top, rounded});
     if (!best) return std::nullopt;
-    return Vec2{std::exchange(best->used, best->used + width), best->top};
+
+    // Each room that the picture takes a part of gives way to the largest rooms beside that part.
+    const Room used = *best;
+    std::vector<Room> left;
+    for (const Room& room : rooms) {
+        if (!room.overlaps(used)) {
+            left.push_back(room);
+            continue;
+        }
+        const int right = used.x + used.width;
+        const int bottom = used.y + used.height;
+        if (used.x > room.x) left.push_back({room.x, room.y, used.x - room.x, room.height});
+        if (right < room.x + room.width) left.push_back({right, room.y, room.x + room.width - right, room.height});
+        if (used.y > room.y) left.push_back({room.x, room.y, room.width, used.y - room.y});
+        if (bottom < room.y + room.height) left.push_back({room.x, bottom, room.width, room.y + room.height - bottom});
+    }
+    rooms.clear();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        // Of two alike, the first stays.
+        const auto within = [&](std::size_t other) {
+            return other != i && left[other].holds(left[i]) && (!left[i].holds(left[other]) || other < i);
+        };
+        bool inside = false;
+        for (std::size_t other = 0; other < left.size() && !inside; ++other) inside = within(other);
+        if (!inside) rooms.push_back(left[i]);
+    }
+    return Vec2{static_cast<float>(used.x), static_cast<float>(used.y)};
 }
 
 void TextureStore::enrol(Texture& texture) {
@@ -76,6 +114,7 @@ void TextureStore::beginFrame() {
 
 void TextureStore::sceneReplaced() {
     if (++m_scene == kEarlyScenes + 1) textures().keepEarlyPictures(std::exchange(m_earlyPictures, {}));
+    m_sceneUsedBytes = 0;
     trimIdleTextures();
 }
 
@@ -92,7 +131,14 @@ Placement TextureStore::place(Texture& texture) {
     return {texture.m_slot.page, texture.m_slot.corner, {1.f / kPageWidth, 1.f / kPageHeight}};
 }
 
+void TextureStore::upload(Texture& texture) {
+    placeAlone(texture);
+}
+
 void TextureStore::decodeSoon(Texture& texture) {
+    // As good as drawn: pictures that are not give way to it, in the frame to come as well.
+    texture.m_lastUsedFrame = m_frame;
+    texture.m_lastUsedScene = m_scene;
     if (m_scene <= kEarlyScenes && !texture.m_file.empty() && !packs(texture)) {
         auto path = files().find(texture.m_file);
         if (path && std::ranges::find(m_earlyPictures, *path) == m_earlyPictures.end()) {
@@ -106,7 +152,18 @@ void TextureStore::decodeSoon(Texture& texture) {
         texture.m_survey = {};
         texture.m_pending = std::make_shared<PendingImage>(std::move(*bytes), texture.m_file);
     }
-    if (texture.m_pending && !std::exchange(texture.m_decodeAsked, true)) textures().decodeAside(texture.m_pending);
+    if (!texture.m_pending || std::exchange(texture.m_decodeAsked, true)) return;
+    makeRoom(reclaimableBytes(texture));
+    textures().decodeAside(texture.m_pending);
+}
+
+void TextureStore::mapEntered() {
+    ++m_mapsShown;
+    trimIdleTextures();
+}
+
+void TextureStore::mapExited() {
+    --m_mapsShown;
 }
 
 bool TextureStore::knowsPixelsOf(const Texture& texture) const {
@@ -138,7 +195,10 @@ void TextureStore::packIntoAtlas(Texture& texture) {
     const Image padded = withBorder(pixelsOf(texture));
     dropPixels(texture);
     for (std::size_t index = 0;; ++index) {
-        if (index == m_pages.size()) m_pages.push_back({device().createTexture(kPageWidth, kPageHeight)});
+        if (index == m_pages.size()) {
+            makeRoom(kPageBytes);
+            m_pages.push_back({device().createTexture(kPageWidth, kPageHeight), {{0, 0, kPageWidth, kPageHeight}}});
+        }
         Page& page = m_pages[index];
         if (const auto corner = page.claim(padded.width(), padded.height())) {
             device().upload(page.handle, *corner, padded);
@@ -167,28 +227,47 @@ void TextureStore::dropAtlas() {
 
 void TextureStore::trimIdleTextures() {
     std::size_t idleBytes = 0;
+    std::size_t usedBytes = m_pages.size() * kPageBytes;
     bool decoding = false;
     m_idle.clear();
     for (Texture* texture : m_textures) {
         if (texture->m_pending && texture->m_pending->isReady()) pixelsOf(*texture);
         decoding |= texture->m_pending && texture->m_decodeAsked;
-        // One decoded in this frame may be about to be drawn, unless it was left behind by an earlier scene.
-        const bool inUse = texture->m_lastUsedFrame == m_frame && texture->m_lastUsedScene + 1 >= m_scene;
-        if (inUse || reclaimableBytes(*texture) == 0) continue;
-        idleBytes += reclaimableBytes(*texture);
-        m_idle.push_back(texture);
+        const std::size_t bytes = reclaimableBytes(*texture);
+        if (bytes == 0) continue;
+        if (isInUse(*texture)) {
+            usedBytes += bytes;
+        } else {
+            idleBytes += bytes;
+            m_idle.push_back(texture);
+        }
     }
     // The longest unused first, and of those unused as long the largest, which frees the most for one decoding.
     std::ranges::sort(m_idle, {}, [](const Texture* texture) {
         return std::tuple(texture->m_lastUsedScene, texture->m_lastUsedFrame, ~reclaimableBytes(*texture));
     });
+    m_sceneUsedBytes = std::max(m_sceneUsedBytes, usedBytes);
+    const std::size_t room = m_mapsShown > 0
+                                 ? kIdleBytesKept
+                                 : std::max(kIdleBytesKept, kPicturesKept - std::min(kPicturesKept, m_sceneUsedBytes));
     for (Texture* texture : m_idle) {
-        if (idleBytes <= kIdleBytesKept) break;
+        if (idleBytes <= room) break;
         idleBytes -= reclaimableBytes(*texture);
         unload(*texture);
     }
+    m_idleBytes = idleBytes;
+    m_keptBytes = usedBytes + idleBytes;
     // Until every picture has arrived, it may bring the idle ones over the limit.
     m_mayBeOverLimit = decoding;
+}
+
+void TextureStore::makeRoom(std::size_t bytes) {
+    m_keptBytes += bytes;
+    if (m_idleBytes > kIdleBytesKept && m_keptBytes > kPicturesKept) trimIdleTextures();
+}
+
+bool TextureStore::isInUse(const Texture& texture) const {
+    return texture.m_lastUsedFrame == m_frame && texture.m_lastUsedScene == m_scene;
 }
 
 const Image& TextureStore::pixelsOf(Texture& texture) {

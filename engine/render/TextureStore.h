@@ -21,10 +21,14 @@ struct Placement {
 /// Decides which pixels are kept where. Small pictures and glyphs are packed onto atlas pages as they are first
 /// drawn; when the pages have become too many, all are dropped and refill with what is drawn from then on. Large
 /// pictures that are not being drawn, and pictures decoded but not drawn, are let go of beyond a limit, the longest
-/// unused first. Private to the renderer.
+/// unused first: so screens that follow each other keep each other's pictures while there is room, and a map's
+/// scene keeps only its own. Private to the renderer.
 class TextureStore {
 public:
-    /// What pictures that are not being drawn may keep in memory and in the driver, beside the atlas pages.
+    /// What all pictures may take in memory and in the driver, the atlas pages included, before those that are not
+    /// being drawn give way: about what a battle's own pictures take, so that screens without a map never need more.
+    static constexpr std::size_t kPicturesKept = std::size_t{44} << 20;
+    /// What pictures that are not being drawn may keep however much those drawn take, and while a map is shown.
     static constexpr std::size_t kIdleBytesKept = std::size_t{2} << 20;
 
     void enrol(Texture& texture);
@@ -32,13 +36,18 @@ public:
 
     /// Frees what is over the limits. Placements hold until the next call.
     void beginFrame();
-    /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What was neither drawn
-    /// nor decoded in the scene that has just gone, or since, counts as idle, even if it was decoded in this frame.
+    /// Holds the limit for idle pictures also while no frame is drawn (as in the background). What the new scene has
+    /// not asked for counts as idle, and what the scene that has just gone drew is let go of last.
     void sceneReplaced();
     /// Has a worker decode the pixels that `place` would otherwise decode, or read from the file again, on the main
-    /// thread.
+    /// thread. Until the next frame the picture counts as drawn.
     void decodeSoon(Texture& texture);
+    /// While a map is on the stage, pictures that are not being drawn keep no more than `kIdleBytesKept`.
+    void mapEntered();
+    void mapExited();
     Placement place(Texture& texture);
+    /// Gives the driver a large picture now, as drawing it would.
+    void upload(Texture& texture);
     /// False when placing the texture would read its pixels from the file again, which may have changed since its
     /// survey was made. (The survey of pixels not seen yet tells nothing.)
     bool knowsPixelsOf(const Texture& texture) const;
@@ -50,14 +59,20 @@ public:
     static std::size_t reclaimableBytes(const Texture& texture);
 
 private:
-    struct Shelf {
-        int top = 0;
+    /// A rectangle of a page, in pixels from its top left.
+    struct Room {
+        int x = 0;
+        int y = 0;
+        int width = 0;
         int height = 0;
-        int used = 0;
+
+        bool holds(const Room& other) const;
+        bool overlaps(const Room& other) const;
     };
     struct Page {
         unsigned handle = 0;
-        std::vector<Shelf> shelves = {};
+        /// The largest rectangles that nothing uses. They overlap one another, and none lies within another.
+        std::vector<Room> rooms = {};
 
         std::optional<Vec2> claim(int width, int height);
     };
@@ -68,6 +83,11 @@ private:
     unsigned placeAlone(Texture& texture);
     void dropAtlas();
     void trimIdleTextures();
+    /// Lets idle pictures go before this much more is taken, so that those of earlier scenes and those of a new one
+    /// are not in memory together beyond the limit.
+    void makeRoom(std::size_t bytes);
+    /// Drawn in the last frame of this scene, or about to be.
+    bool isInUse(const Texture& texture) const;
     static const Image& pixelsOf(Texture& texture);
     static void dropPixels(Texture& texture);
     static void unload(Texture& texture);
@@ -80,6 +100,13 @@ private:
     std::size_t m_pagesNeeded = 0;
     bool m_refilling = false;
     bool m_mayBeOverLimit = false;
+    /// What the last trimming kept of pictures not being drawn, and of all, with what has been taken since.
+    std::size_t m_idleBytes = 0;
+    std::size_t m_keptBytes = 0;
+    /// The most that the scene's pictures in use have taken at once, so that those it shows now and then keep their
+    /// room.
+    std::size_t m_sceneUsedBytes = 0;
+    int m_mapsShown = 0;
     long long m_frame = 0;
     /// How many scenes have been replaced.
     int m_scene = 0;

@@ -69,6 +69,7 @@ void Application::run() {
 void Application::frame(bool draw) {
     if (const Window* window = director().window()) dispatchWindowEvents(*window, *this);
     runPostedTasks();
+    if (director().window()) textures().uploadEarlyPictures();
     audio().update();
     Loop();
     director().step();

@@ -52,7 +52,12 @@ TileLayer::TileLayer(std::shared_ptr<const TileMapData> map, std::size_t index, 
 TileLayer::~TileLayer() = default;
 
 void TileLayer::onEnter() {
+    renderer().mapEntered();
     m_texture->decodeSoon();
+}
+
+void TileLayer::onExit() {
+    renderer().mapExited();
 }
 
 bool TileLayer::holds(int column, int row) const {

@@ -26,6 +26,7 @@ public:
 protected:
     ~TileLayer() override;
     void onEnter() override;
+    void onExit() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

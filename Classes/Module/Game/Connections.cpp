@@ -88,19 +88,18 @@ void Game::on_session_disconnected(tcore::ICore* core, ISession* session) {
     if (session->GetTag() == eSession_Gate) {
         core->KillTimer(this, kGateSyncTimer);
         if (InScene("match") || InScene("invite")) core->ReplaceScene("main");
-        Reconnect(session);
-        BoundWait(kGateWaitTimer);
+        Reopen(session, ++m_gateLosses, m_gateAddress, kGateRetryTimer, kGateWaitTimer);
     } else if (session->GetTag() == eSession_Battle) {
         core->KillTimer(this, kBattleSyncTimer);
         core->KillTimer(this, kSlowBattleSyncTimer);
         // A battle that the match room named but whose information has not come yet is joined again too, since the
         // room waits for that information behind its overlay.
         if (m_battleId == 0 && !m_battleIsLoading) return;
-        Reconnect(session);
-        BoundWait(kBattleWaitTimer);
+        m_battleRetriedFor = m_battlesNamed;
+        Reopen(session, ++m_battleLosses, m_battleAddress, kBattleRetryTimer, kBattleWaitTimer);
     } else if (session->GetTag() == eSession_Login) {
         // Lost before it named a gate: without one the game could never reach a team or a battle.
-        Reconnect(session);
+        Reopen(session, ++m_loginLosses, m_loginAddress, kLoginRetryTimer, std::nullopt);
     }
 }
 
@@ -108,9 +107,11 @@ void Game::OnSFPID_GATE_INFO_PUSH(tcore::ICore*, ISession* session, const oSFPID
     // Only the login server assigns a gate. Taken from another connection it would close that one and lead the game
     // to an address that nobody chose.
     if (session->GetTag() != eSession_Login) return;
+    m_loginLosses = 0;
     Wait("Network is connecting now");
     BoundWait(kGateWaitTimer);
     if (push.code() == ERROR_NO_ERROR) {
+        m_gateLosses = 0;
         g_connection->Connect(push.info().ip().c_str(), push.info().port(), eSession_Gate);
     } else {
         ConnectLoginServer();
@@ -129,6 +130,7 @@ void Game::OnSFPID_LOGIN_AWS(tcore::ICore*, ISession* session, const oSFPID_LOGI
         }
         return ShowAlert("OnSFPID_LOGIN_AWS err", "");
     }
+    (session->GetTag() == eSession_Battle ? m_battleLosses : m_gateLosses) = 0;
     StartClockSync(kGateSyncTimer);
 }
 
@@ -136,6 +138,7 @@ void Game::SetBattleID(long long id) {
     m_battleId = id;
     ++m_battlesNamed;
     m_battleFailures = 0;
+    m_battleLosses = 0;
     BoundWait(kBattleWaitTimer);
 }
 
@@ -146,6 +149,16 @@ void Game::StartClockSync(Timer timer) {
 void Game::RetrySoon(Timer timer, int failures) {
     const int pauseMs = tools::RepeatPauseMs(failures);
     g_core->StartTimer(this, timer, pauseMs, 1, pauseMs, m_retries++);
+}
+
+void Game::Reopen(const ISession* lost, int losses, Address& address, Timer retryTimer,
+                  std::optional<Timer> waitTimer) {
+    if (losses > 1) {
+        address = {lost->host, lost->port};
+        return RetrySoon(retryTimer, losses);
+    }
+    Reconnect(lost);
+    if (waitTimer) BoundWait(*waitTimer);
 }
 
 void Game::BoundWait(Timer timer) {
@@ -160,6 +173,9 @@ void Game::OnTimer(tcore::ICore*, int id, const tcore::IContext&, long long nowM
         case kGateSyncTimer: SyncClock(eSession_Gate, nowMs); break;
         case kGateRetryTimer:
             g_connection->Connect(m_gateAddress.host.c_str(), m_gateAddress.port, eSession_Gate);
+            break;
+        case kLoginRetryTimer:
+            g_connection->Connect(m_loginAddress.host.c_str(), m_loginAddress.port, eSession_Login);
             break;
         case kBattleRetryTimer:
             if (m_battleRetriedFor != m_battlesNamed) break;

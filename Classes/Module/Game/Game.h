@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "API/ISceneLayer.h"
@@ -45,6 +46,7 @@ private:
         kBattleRetryTimer = 36,
         kGateWaitTimer = 37,
         kBattleWaitTimer = 38,
+        kLoginRetryTimer = 39,
     };
 
     struct Address {
@@ -61,6 +63,9 @@ private:
     void StartClockSync(Timer timer);
     /// `failures` counts those of that connection in a row, this one too.
     void RetrySoon(Timer timer, int failures);
+    /// Opens a lost connection again: the first loss in a row at once, behind the overlay, whose wait `waitTimer`
+    /// bounds, if any; a later one after the pause of `retryTimer`, with the overlay left as it is.
+    void Reopen(const ISession* lost, int losses, Address& address, Timer retryTimer, std::optional<Timer> waitTimer);
     /// Bounds a wait of the player's for a connection, or for a battle's information, which the timer's end gives up.
     void BoundWait(Timer timer);
 
@@ -110,6 +115,13 @@ private:
     /// The failures in a row of each connection, since it was last up.
     int m_gateFailures = 0;
     int m_battleFailures = 0;
+    /// The losses in a row of each connection, since it last did what it is for (logged in, or named a gate) or was
+    /// named anew. A server that takes every connection and drops it at once would otherwise have it opened again as
+    /// fast as it goes.
+    int m_loginLosses = 0;
+    int m_gateLosses = 0;
+    int m_battleLosses = 0;
+    Address m_loginAddress;
 };
 
 }  // namespace game

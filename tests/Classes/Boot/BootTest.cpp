@@ -302,6 +302,18 @@ TEST_F(BootWithOddServer, AFileNamedLikeAFolderHereEndsTheUpdateAtOnce) {
     EXPECT_EQ(m_completions, 0);
 }
 
+TEST_F(BootWithOddServer, AManifestThatNamesOneFileInsideAnotherEndsTheUpdateAtOnce) {
+    // Fetched, the first of the two to come would stand in the other's way for good.
+    Serve("md5file.json", R"({"version": "7", "md5": {"/res/a": ")" + tlib::md5(std::string("x")) +
+                              R"(", "/res/a/b": ")" + tlib::md5(std::string("y")) + "\"}}");
+    Serve("7/res/a", "x");
+    Serve("7/res/a/b", "y");
+    Start();
+    EXPECT_EQ(AlertMessage(), "Update resource error");
+    EXPECT_EQ(Requests("7/res/a") + Requests("7/res/a/b"), 0);
+    EXPECT_FALSE(fs::exists(m_data / "res"));
+}
+
 TEST_F(BootWithOddServer, AnUnusableVersionFileOrManifestShowsTheAlert) {
     Serve("version.json", "");
     Start();

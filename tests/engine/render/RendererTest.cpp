@@ -182,6 +182,8 @@ TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
     for (int y = 24; y < 32; ++y) {
         for (int x = 4; x < 12; ++x) image.at(x, y) = kRed;
     }
+    // A part of a sheet loses its own margins too, though the sheet shows more beyond them.
+    image.at(39, 0) = {1, 1, 1, 1};
     const auto texture = make<Texture>(std::move(image));
     // The whole picture, and a part of it, each placed so that the red block covers 16 to 48 across and 32 to 64 up.
     for (const auto& [region, middle] :
@@ -218,6 +220,20 @@ TEST_F(RendererTest, LeavesOutClearMarginsButNotTheSoftenedEdge) {
     EXPECT_EQ(screen.At(5, 20), kRed);
     EXPECT_THAT(screen.At(150, 20), LooksLike({0, 192, 0}));
     EXPECT_EQ(renderer().statistics().drawCalls, 2);
+}
+
+// Shelves as tall as the first picture would leave the room above the short ones beside it unused, and the last of them
+// would need a page of its own.
+TEST_F(RendererTest, PacksShortPicturesIntoTheRoomBesideATallOne) {
+    screen.Add(make<Sprite>(plain(kRed, 510, 510)), {20, 20})->setScale(0.05f);
+    const Color colors[] = {kGreen, kBlue, kWhite, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (int i = 0; i < 6; ++i) {
+        screen.Add(make<Sprite>(plain(colors[i], 1020, 254)), {50.f + 25 * i, 100})->setScale(0.02f);
+    }
+    screen.Draw();
+    EXPECT_EQ(renderer().statistics().drawCalls, 1) << "the pictures took more than one page";
+    EXPECT_EQ(screen.At(20, 20), kRed);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(screen.At(50.f + 25 * i, 100), colors[i]) << i;
 }
 
 // Quads share the corners of their two triangles through 16-bit indices, which reach only so many quads.

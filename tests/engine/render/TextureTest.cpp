@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 #include "tests/engine/Screen.h"
 #include "tests/support/Paths.h"
 
@@ -25,6 +27,45 @@ std::string GreyJpeg(int width, std::string_view fill = {}) {
     return std::string("\xFF\xD8") + segment('\xDB', std::string(1, '\0').append(64, '\1')) + std::string(fill) +
            segment('\xC0', "\x08" + sides + std::string("\1\1\x11\0", 4)) + segment('\xC4', '\0' + table) +
            segment('\xC4', '\x10' + table) + segment('\xDA', std::string("\1\1\0\0\x3F\0", 6)) + "\x3F\xFF\xD9";
+}
+
+/// A PNG of three bytes a pixel, as a picture without alpha is stored, its rows in one stored block of the compressed
+/// stream.
+std::string RgbPng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t value = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            value ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value >> 1 ^ (value & 1 ? 0xEDB88320 : 0);
+        }
+        return ~value;
+    };
+    const auto chunk = [&](std::string_view type, const std::string& body) {
+        const std::string typed = std::string(type) + body;
+        return bigEndian(static_cast<std::uint32_t>(body.size())) + typed + bigEndian(crc(typed));
+    };
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';  // no filter
+        rows.append(reinterpret_cast<const char*>(rgb.data()) + 3 * width * y, 3 * width);
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    const auto size = static_cast<std::uint16_t>(rows.size());
+    const std::string stored = std::string("\x78\x01\x01", 3) + static_cast<char>(size) + static_cast<char>(size >> 8) +
+                               static_cast<char>(~size) + static_cast<char>(~size >> 8) + rows +
+                               bigEndian(high << 16 | low);
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x02\0\0\0", 5)) +
+           chunk("IDAT", stored) + chunk("IEND", "");
 }
 
 class TextureTest : public testing::Test {
@@ -67,6 +108,15 @@ TEST_F(TextureTest, MultipliesEveryPixelByItsAlpha) {
                 << x << "," << y;
         }
     }
+}
+
+TEST_F(TextureTest, APictureWithoutAlphaIsOpaqueAndKeepsItsColours) {
+    const auto decoded =
+        Image::decode(RgbPng(3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 0, 0, 0, 255, 255, 255}), "rgb.png");
+    ASSERT_TRUE(decoded);
+    const std::vector<Color> expected{{255, 0, 0, 255},  {0, 255, 0, 255}, {0, 0, 255, 255},
+                                      {10, 20, 30, 255}, {0, 0, 0, 255},   {255, 255, 255, 255}};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(decoded->at(i % 3, i / 3), expected[i]) << i;
 }
 
 TEST_F(TextureTest, LoadsOnceAndInTheBackgroundWithoutAWindow) {
@@ -203,6 +253,13 @@ TEST_F(TextureTest, KnowsWhereAnythingShows) {
     }
     EXPECT_EQ(make<Texture>(Image(40, 30))->survey().shownPart({0, 0, 40, 30}), (Region{0, 0, 0, 0}));
 
+    // A part of a sheet, whose own margins are found to the block, with the pixel beyond each.
+    Image sheet(64, 64);
+    for (const int at : {2, 44, 45, 46, 47, 60}) sheet.at(at, at) = kWhite;
+    const auto sheetTexture = make<Texture>(std::move(sheet));
+    EXPECT_EQ(sheetTexture->survey().shownPart({32, 32, 24, 24}), (Region{39, 39, 10, 10}));
+    EXPECT_EQ(sheetTexture->survey().shownPart({8, 8, 24, 24}), (Region{8, 8, 0, 0}));
+
     // A picture from a file is surveyed by the thread that decodes it, and the texture has that once it is drawn.
     test::Screen screen;
     const auto loaded = Sprite::load(write("two.png", image));
@@ -240,31 +297,54 @@ TEST_F(TextureTest, PicturesLeaveMemoryWhenIdleAndComeBackWhenDrawn) {
     EXPECT_EQ(screen.At(5, 5), test::kGreen);
 }
 
-TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepNoMoreThanTheRoomForIdleOnes) {
+TEST_F(TextureTest, PicturesThatEarlierScenesLeftUndrawnKeepTheRoomThatTheDrawnOnesLeaveAndNoneBesideAMap) {
     test::Screen screen;
-    // Each takes a quarter of the room, and all are decoded, as their scenes enter, while no frame is drawn.
-    const Image picture(512, static_cast<int>(TextureStore::kIdleBytesKept / sizeof(Color) / 4 / 512), test::kRed);
-    const std::size_t bytes = sizeof(Color) * picture.width() * picture.height();
-    const auto enterSceneShowing = [](const std::vector<Ref<Texture>>& shown) {
+    // Each takes a quarter of the room for all pictures, and all are decoded, as their scenes enter, while no frame is
+    // drawn.
+    const Image picture(512, static_cast<int>(TextureStore::kPicturesKept / sizeof(Color) / 4 / 512), test::kRed);
+    const std::string file = write("picture.png", picture);
+    const auto load = [&](const std::string& name) {
+        std::filesystem::copy_file(file, folder.Path() / name);
+        return Ref<Texture>(textures().load(folder.Path() / name));
+    };
+    const auto enterSceneShowing = [](const std::vector<Ref<Node>>& shown) {
         const Ref<Layer> scene = make<Layer>();
-        for (Texture* texture : shown) scene->addChild(make<Sprite>(texture));
+        for (Node* node : shown) scene->addChild(node);
         director().replaceScene(scene);
         director().step();
     };
-    constexpr int kEarlyPictures = 6;
+    const auto sprites = [](const std::vector<Ref<Texture>>& shown) {
+        std::vector<Ref<Node>> nodes;
+        for (Texture* texture : shown) nodes.push_back(make<Sprite>(texture));
+        return nodes;
+    };
+    const auto kept = [](const std::vector<Ref<Texture>>& pictures) {
+        std::size_t bytes = 0;
+        for (const Texture* texture : pictures) bytes += TextureStore::reclaimableBytes(*texture);
+        return bytes;
+    };
+    constexpr int kEarlyPictures = 5;
     std::vector<Ref<Texture>> early;
-    early.reserve(kEarlyPictures);
-    for (int i = 0; i < kEarlyPictures; ++i)
-        early.emplace_back(textures().load(write("early" + std::to_string(i) + ".png", picture)));
-    enterSceneShowing(early);
-    const Ref<Texture> late = textures().load(write("late.png", picture));
-    enterSceneShowing({late});
+    for (int i = 0; i < kEarlyPictures; ++i) early.push_back(load("early" + std::to_string(i) + ".png"));
+    enterSceneShowing(sprites(early));
+    const Ref<Texture> late = load("late.png");
+    enterSceneShowing(sprites({late}));
     enterSceneShowing({});
+    EXPECT_LE(kept(early) + kept({late}), TextureStore::kPicturesKept);
+    EXPECT_GT(kept(early), 0u) << "the screens before keep their pictures while there is room";
+    EXPECT_EQ(TextureStore::reclaimableBytes(*late), sizeof(Color) * picture.width() * picture.height())
+        << "the scene just left decoded it";
 
-    std::size_t keptEarly = 0;
-    for (const Texture* texture : early) keptEarly += TextureStore::reclaimableBytes(*texture);
-    EXPECT_LE(keptEarly, TextureStore::kIdleBytesKept);
-    EXPECT_EQ(TextureStore::reclaimableBytes(*late), bytes) << "the scene just left decoded it";
+    write("tiles.png", Image(12, 12, test::kGreen));
+    const std::string mapFile = folder.Path() / "map.tmx";
+    ASSERT_TRUE(writeFile(mapFile, R"(<map orientation="orthogonal" width="1" height="1" tilewidth="12" tileheight="12">
+        <tileset firstgid="1" tilewidth="12" tileheight="12" columns="1" tilecount="1"><image source="tiles.png"/>
+        </tileset><layer name="ground"><data encoding="csv">1</data></layer></map>)"));
+    const Ref<TileMap> map = TileMap::load(mapFile);
+    ASSERT_NE(map, nullptr);
+    enterSceneShowing({map});
+    EXPECT_LE(kept(early) + kept({late}), TextureStore::kIdleBytesKept) << "a map's scene keeps only its own";
+    enterSceneShowing({});
 
     screen.Add(make<Sprite>())->setTexture(early.front());
     screen.Draw();
@@ -316,37 +396,46 @@ TEST_F(TextureTest, APictureLetGoOfWhileItsFrameIsStillBeingDrawnGivesItsMemoryB
 }
 
 TEST_F(TextureTest, PicturesDecodedAsTheProgramLaunchesShowWhatTheirFilesHoldWhenLoaded) {
-    // The last run's first screens showed three pictures. After they are under way, one file changes, and another
-    // is broken in its rows, before the screens load them.
+    // The last run's first screens showed three pictures, too tall for the atlas. After they are under way, one file
+    // changes, and another is broken in its rows, before the screens load them: while they are still being decoded,
+    // and once they are in the driver.
     const std::string writable = files().writableDirectory();
     files().setWritableDirectory(folder.Path().string());
     std::vector<std::string> lines;
     setLogSink([&](LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
     test::Screen screen;
     screen.Draw();
-    const std::string same = write("same.png", Image(40, 40, test::kGreen));
-    const std::string changed = write("changed.png", Image(40, 40, test::kGreen));
-    const std::string broken = write("broken.png", Image(40, 40, test::kGreen));
-    textures().keepEarlyPictures({same, changed, broken});
-    EXPECT_EQ(test::ReadFile(folder.Path() / "early-pictures"), same + "\n" + changed + "\n" + broken + "\n");
-    textures().decodeEarlyPictures();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const bool inTheDriver : {false, true}) {
+        SCOPED_TRACE(inTheDriver ? "in the driver" : "being decoded");
+        lines.clear();
+        screen.Root().removeAllChildren();
+        const std::string prefix = inTheDriver ? "given-" : "";
+        const Image green(40, 1100, test::kGreen);
+        const std::string same = write(prefix + "same.png", green);
+        const std::string changed = write(prefix + "changed.png", green);
+        const std::string broken = write(prefix + "broken.png", green);
+        textures().keepEarlyPictures({same, changed, broken});
+        EXPECT_EQ(test::ReadFile(folder.Path() / "early-pictures"), same + "\n" + changed + "\n" + broken + "\n");
+        textures().decodeEarlyPictures();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (inTheDriver) textures().uploadEarlyPictures();
 
-    write("changed.png", Image(40, 40, test::kBlue));
-    std::string rows = test::ReadFile(broken);
-    rows[rows.find("IDAT") + 6] ^= 0x55;
-    folder.Write("broken.png", rows);
-    screen.Add(make<Sprite>(make<Texture>(Image(40, 40, test::kRed)).get()), {170, 100});
-    for (const auto& [file, x] : {std::pair{same, 30.f}, {changed, 100.f}, {broken, 170.f}}) {
-        const auto sprite = Sprite::load(file);
-        ASSERT_NE(sprite, nullptr) << file;
-        screen.Add(sprite, {x, 100});
+        write(prefix + "changed.png", Image(40, 1100, test::kBlue));
+        std::string rows = test::ReadFile(broken);
+        rows[rows.find("IDAT") + 6] ^= 0x55;
+        folder.Write(prefix + "broken.png", rows);
+        screen.Add(make<Sprite>(make<Texture>(Image(40, 40, test::kRed)).get()), {170, 100});
+        for (const auto& [file, x] : {std::pair{same, 30.f}, {changed, 100.f}, {broken, 170.f}}) {
+            const auto sprite = Sprite::load(file);
+            ASSERT_NE(sprite, nullptr) << file;
+            screen.Add(sprite, {x, 100});
+        }
+        screen.Draw();
+        EXPECT_EQ(screen.At(30, 100), test::kGreen);
+        EXPECT_EQ(screen.At(100, 100), test::kBlue);
+        EXPECT_EQ(screen.At(170, 100), test::kRed) << "a broken picture draws as nothing";
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("broken.png")));
     }
-    screen.Draw();
-    EXPECT_EQ(screen.At(30, 100), test::kGreen);
-    EXPECT_EQ(screen.At(100, 100), test::kBlue);
-    EXPECT_EQ(screen.At(170, 100), test::kRed) << "a broken picture draws as nothing";
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("broken.png")));
 
     textures().keepEarlyPictures({});
     files().setWritableDirectory(writable);

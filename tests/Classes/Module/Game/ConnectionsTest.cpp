@@ -172,6 +172,34 @@ TEST_F(ConnectionsTest, ALostGateIsRetriedEvery100Ms) {
     EXPECT_TRUE(Shows("Network has disconnected, connect again"));
 }
 
+TEST_F(ConnectionsTest, AConnectionThatIsDroppedEachTimeItIsUpIsOpenedAgainLessOften) {
+    // However soon they go, each one's server takes it first: the gate and the battle before the game logs in, the
+    // login server before it names a gate.
+    const auto dropEachTime = [this](test::FakeGameServer& server, eSessionType type) {
+        server.Open(type);
+        const long long startMs = engine::wallClockMs();
+        for (int loss = 0; loss < 7; ++loss) {
+            server.Disconnect();
+            server.Accept();
+        }
+        // At once, then after 0.1, 0.1, 0.1, 0.2, 0.4 and 0.8 s.
+        EXPECT_GE(engine::wallClockMs() - startMs, 1700) << type;
+        Run(10);
+    };
+    dropEachTime(m_gate, eSession_Gate);
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+    AnswerLogin(m_gate);
+    dropEachTime(m_login, eSession_Login);
+
+    g_game->SetBattleID(kBattleId);
+    dropEachTime(m_server, eSession_Battle);
+    // The battle's information ends the wait for it, and its first loss began the bound of that wait.
+    ASSERT_TRUE(game::CurrentLayer()->IsLoading());
+    Run(29'000);
+    EXPECT_TRUE(Shows("Abnormal network, please check it"));
+    EXPECT_FALSE(game::CurrentLayer()->IsLoading());
+}
+
 TEST_F(ConnectionsTest, AGateThatKeepsFailingIsRetriedLessOftenAndWaitedForHalfAMinute) {
     m_gate.Open(eSession_Gate);
     LoseForGood(m_gate);
