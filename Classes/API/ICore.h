@@ -59,6 +59,9 @@ public:
     virtual void PushModule(IModule* module) = 0;
     /// Initialises and launches the modules. Only when all succeed do the services below start to run each frame.
     virtual bool Launch() = 0;
+    /// Undoes the launch, which the game never does: every module's `Destroy`, in the reverse order of the launch,
+    /// then every service put back to how it was before its first use. The modules are forgotten, not deleted.
+    virtual void Shutdown() = 0;
     virtual IModule* FindModule(const std::string& name) = 0;
 
     // Logs.

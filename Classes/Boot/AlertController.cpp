@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/ServiceSlot.h"
 #include "Public/MultiSys.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,16 @@ constexpr engine::Color kVeil{0, 0, 0, 100};
 }  // namespace
 
 AlertController* AlertController::getInstance() {
-    static AlertController* const instance = new AlertController();
-    return instance;
+    auto& instance = tcore::ServiceSlot<AlertController>();
+    if (!instance) instance.reset(new AlertController());
+    return instance.get();
+}
+
+void AlertController::destroyInstance() {
+    if (auto& instance = tcore::ServiceSlot<AlertController>()) {
+        if (instance->m_layer) instance->m_layer->removeFromParent();
+        instance.reset();
+    }
 }
 
 AlertController::AlertController()

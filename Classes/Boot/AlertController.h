@@ -10,6 +10,8 @@ public:
     using Callback = std::function<void()>;
 
     static AlertController* getInstance();
+    /// Lets go of the alert; the next use makes it anew.
+    static void destroyInstance();
 
     /// Moves the alert onto `parent`. A null text is replaced by a stock one; a button without a callback only closes
     /// the alert. The confirming button is the right one.

@@ -4,6 +4,7 @@
 
 #include "API/LaunchSettings.h"
 #include "Boot/AlertController.h"
+#include "Core/ServiceSlot.h"
 #include "Module/Common/JsonNode.h"
 #include "Public/Tools.h"
 #include "engine/net/Http.h"
@@ -49,8 +50,13 @@ std::optional<VersionFile> ReadVersionFile(const std::string& text) {
 }
 
 CheckUpdate* CheckUpdate::getInstance() {
-    static CheckUpdate* const instance = new CheckUpdate();
-    return instance;
+    auto& instance = tcore::ServiceSlot<CheckUpdate>();
+    if (!instance) instance.reset(new CheckUpdate());
+    return instance.get();
+}
+
+void CheckUpdate::destroyInstance() {
+    tcore::ServiceSlot<CheckUpdate>().reset();
 }
 
 void CheckUpdate::setVersion(std::string version) {

@@ -35,6 +35,8 @@ std::optional<VersionFile> ReadVersionFile(const std::string& text);
 class CheckUpdate {
 public:
     static CheckUpdate* getInstance();
+    /// Forgets the version file read and the request under way; the next use starts from nothing.
+    static void destroyInstance();
 
     /// The installed version, which the host hands over before the launch.
     static void setVersion(std::string version);

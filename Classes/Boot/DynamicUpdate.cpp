@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Core/ServiceSlot.h"
 #include "Module/Common/JsonNode.h"
 #include "Public/Backoff.h"
 #include "Public/Md5.h"
@@ -85,8 +86,13 @@ std::optional<UpdateManifest> ReadUpdateManifest(const std::string& text) {
 }
 
 DynamicUpdate* DynamicUpdate::getInstance() {
-    static DynamicUpdate* const instance = new DynamicUpdate();
-    return instance;
+    auto& instance = tcore::ServiceSlot<DynamicUpdate>();
+    if (!instance) instance.reset(new DynamicUpdate());
+    return instance.get();
+}
+
+void DynamicUpdate::destroyInstance() {
+    tcore::ServiceSlot<DynamicUpdate>().reset();
 }
 
 DynamicUpdate::DynamicUpdate() {

@@ -36,6 +36,8 @@ public:
 
     /// The first call reads the local manifest, so it must come after the first start's extraction.
     static DynamicUpdate* getInstance();
+    /// Forgets both manifests and the downloads under way; the next use reads the local manifest again.
+    static void destroyInstance();
 
     /// Ends with the result `eUpdate_Success`, or with `eUpdate_ManifestError`, after which it may be called again.
     /// A file that fails is reported and asked for again, for as long as it takes, after a pause that grows with its

@@ -1,7 +1,9 @@
 #include "Boot/InitScene.h"
 
 #include "API/LaunchSettings.h"
+#include "Boot/AlertController.h"
 #include "Boot/CheckUpdate.h"
+#include "Boot/DynamicUpdate.h"
 #include "Public/Tools.h"
 #include "engine/base/Immortal.h"
 #include "engine/io/Archive.h"
@@ -55,6 +57,13 @@ engine::Ref<engine::Node> InitScene::scene() {
     const auto root = engine::make<engine::Layer>();
     root->addChild(engine::make<InitScene>());
     return root;
+}
+
+void InitScene::shutdown() {
+    State() = {};
+    CheckUpdate::destroyInstance();
+    DynamicUpdate::destroyInstance();
+    AlertController::destroyInstance();
 }
 
 void InitScene::setInitComplatedFunc(std::function<void()> onCompleted) {

@@ -18,6 +18,9 @@ public:
     static engine::Ref<engine::Node> scene();
     /// What to run once the resources are current.
     static void setInitComplatedFunc(std::function<void()> onCompleted);
+    /// Forgets what a boot left behind: its layer, its callback, the version file and the alert. The game boots once
+    /// and never calls it.
+    static void shutdown();
 
     InitScene();
 

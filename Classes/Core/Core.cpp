@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "API/ICore.h"
 #include "Core/Events.h"
@@ -26,6 +27,7 @@ public:
     void PushModule(IModule* module) override { m_modules.emplace(module->GetName(), module); }
     IModule* FindModule(const std::string& name) override;
     bool Launch() override;
+    void Shutdown() override;
     void Loop() override;
 
     const char* GetAssetsPath() override;
@@ -33,10 +35,10 @@ public:
     void SetExternalStoragePath(const std::string& path) override { m_externalStoragePath = path; }
 
     void AsyncLoadImage(const std::string& path, IAsyncLoadImage* requester) override {
-        m_images.Load({.requester = requester, .path = path});
+        m_images->Load({.requester = requester, .path = path});
     }
     void AsyncLoadImage(const void* data, int length, IAsyncLoadImage* requester) override {
-        m_images.Load({.requester = requester, .data = data, .length = length});
+        m_images->Load({.requester = requester, .data = data, .length = length});
     }
 
     void LogSync(const char* text) override { Logger::GetInstance()->LogSync(engine::wallClockMs(), text); }
@@ -115,7 +117,8 @@ private:
     std::map<std::string, IModule*> m_modules;
     std::string m_assetsPath;
     std::string m_externalStoragePath;
-    ImageLoader m_images;
+    /// Not value-initialised, which would touch every page of its rings.
+    std::unique_ptr<ImageLoader> m_images{new ImageLoader};
 };
 
 IModule* Core::FindModule(const std::string& name) {
@@ -136,15 +139,36 @@ bool Core::Launch() {
     if (!TCHECK(application)) return false;
     application->SetLoopHandle(this);
     // The decoding libraries are torn down at exit, which no decode may still be running into.
-    std::atexit([] { engine::immortal<Core>().m_images.Terminate(); });
-    return m_images.Start(1);
+    static const bool endsAtExit = std::atexit([] { engine::immortal<Core>().m_images->Terminate(); }) == 0;
+    TCHECK(endsAtExit);
+    return m_images->Launch();
+}
+
+void Core::Shutdown() {
+    for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module) module->second->Destroy(this);
+    // The running scene exits while the modules can still hear it.
+    Scene::Shutdown();
+    if (Httper::Exists()) Httper::GetInstance()->Shutdown();
+    // The handlers go first, so that sessions that hear the end of their connections push to nobody.
+    Events::Shutdown();
+    Selecter::Shutdown();
+    Events::Shutdown();
+    TimerMgr::Shutdown();
+    GameAudio::Shutdown();
+    m_images->Terminate();
+    m_images.reset(new ImageLoader);
+    if (Logger::Exists()) Logger::GetInstance()->Shutdown();
+    if (engine::Application* application = engine::Application::instance()) application->SetLoopHandle(nullptr);
+    m_modules.clear();
+    m_assetsPath.clear();
+    m_externalStoragePath.clear();
 }
 
 void Core::Loop() {
     Selecter::GetInstance()->Loop();
     Httper::GetInstance()->Loop();
     TimerMgr::GetInstance()->Loop();
-    m_images.Deliver();
+    m_images->Deliver();
 }
 
 const char* Core::GetAssetsPath() {

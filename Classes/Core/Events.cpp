@@ -1,12 +1,24 @@
 #include "Core/Events.h"
 
 #include "API/ICore.h"
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 
 namespace tcore {
 
 Events* Events::GetInstance() {
-    return &engine::immortal<Events>();
+    return MadeOnFirstUse<Events>();
+}
+
+void Events::Shutdown() {
+    ServiceSlot<Events>().reset();
+}
+
+int Events::Registrations() {
+    int count = 0;
+    if (const auto& events = ServiceSlot<Events>()) {
+        for (const auto& [event, list] : events->m_lists) count += static_cast<int>(list->size());
+    }
+    return count;
 }
 
 Events::List Events::CopyOfList(int event) const {

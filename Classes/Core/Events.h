@@ -12,6 +12,10 @@ namespace tcore {
 class Events {
 public:
     static Events* GetInstance();
+    /// Removes every handle; the next use starts with none.
+    static void Shutdown();
+    /// How many handles are registered, over all events.
+    static int Registrations();
 
     void RegisterEvent(int event, IEventHandle* handle);
     void UnRegisterEvnet(int event, const void* owner);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/Immortal.h"
+#include "Core/ServiceSlot.h"
 
 namespace tcore {
 
@@ -10,7 +10,15 @@ using engine::audio;
 using engine::Audio;
 
 GameAudio* GameAudio::GetInstance() {
-    return &engine::immortal<GameAudio>();
+    return MadeOnFirstUse<GameAudio>();
+}
+
+void GameAudio::Shutdown() {
+    if (auto& service = ServiceSlot<GameAudio>()) {
+        service->StopBGM();
+        for (const int id : std::exchange(service->m_effects, {})) audio().stop(id);
+        service.reset();
+    }
 }
 
 void GameAudio::AsyncLoad(const char* path, long long context, AudioLoadCallback onLoaded) {

@@ -11,6 +11,8 @@ namespace tcore {
 class GameAudio {
 public:
     static GameAudio* GetInstance();
+    /// Stops the music and every effect, and forgets both volume factors.
+    static void Shutdown();
 
     void AsyncLoad(const char* path, long long context, AudioLoadCallback onLoaded);
 

@@ -39,6 +39,12 @@ void ImageLoader::Deliver() {
     }
 }
 
+bool ImageLoader::Launch() {
+    m_threadRunning = true;
+    if (!Start(1)) m_threadRunning = false;
+    return m_threadRunning;
+}
+
 void ImageLoader::Run() {
     while (!m_terminating) {
         AsyncLoadImageInfo request;
@@ -47,17 +53,16 @@ void ImageLoader::Run() {
             continue;
         }
         ImageLoaded result{request.requester};
-        m_decoding = true;
         if (!m_terminating) result.image = Decode(request);
-        m_decoding = false;
         m_results.Push(std::move(result));
     }
+    m_threadRunning = false;
 }
 
 void ImageLoader::Terminate() {
     m_terminating = true;
     m_wakeUp.Raise();
-    while (m_decoding) tlib::NapBriefly();
+    while (m_threadRunning) tlib::NapBriefly();
 }
 
 }  // namespace tcore

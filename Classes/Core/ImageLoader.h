@@ -35,7 +35,9 @@ public:
     /// Hands every finished picture to its requester.
     void Deliver();
 
-    /// Returns when no decode is under way, and lets none begin.
+    /// Starts the thread.
+    bool Launch();
+    /// Returns when the thread has ended; no decode begins after it. What was asked for and not delivered is dropped.
     void Terminate() override;
     void Run() override;
 
@@ -48,7 +50,7 @@ private:
     tlib::TQueue<ImageLoaded, kRingSize> m_results;
     tlib::CSignal m_wakeUp;
     std::atomic<bool> m_terminating{false};
-    std::atomic<bool> m_decoding{false};
+    std::atomic<bool> m_threadRunning{false};
 
     // Main thread only.
     std::deque<ImageLoaded> m_collected;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/io/Files.h"
 
@@ -119,14 +120,16 @@ void Audio::preload(const std::string& file, std::function<void(bool loaded)> do
 void Audio::decodeAside(const std::string& file, std::function<void(bool loaded)> done) {
     const std::string path = files().fullPath(file);
     // NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move into try_emplace
-    auto report = [this, path, done = std::move(done)](std::shared_ptr<Sound> sound) {
+    auto report = [this, path, done = std::move(done), resets = m_resets](std::shared_ptr<Sound> sound) {
+        if (resets != m_resets) return done(false);  // decoded for a device that is closed
         // A sound that `play` has decoded meanwhile may be playing, and stays.
         done(m_sounds.try_emplace(path, std::move(sound)).first->second != nullptr);
     };
     if (m_sounds.contains(path)) return postToMainThread([report = std::move(report)] { report(nullptr); });
 
-    std::thread([&mixer = mixer(), path, report = std::move(report)]() mutable {
-        postToMainThread([report = std::move(report), sound = mixer.decode(path)] { report(sound); });
+    mixer();
+    std::thread([mixer = m_mixer, path, report = std::move(report)]() mutable {
+        postToMainThread([report = std::move(report), sound = mixer->decode(path)] { report(sound); });
     }).detach();
 }
 
@@ -155,10 +158,22 @@ Audio::Voice* Audio::find(int id) {
 
 Mixer& Audio::mixer() {
     if (!m_mixer) {
-        m_mixer = std::make_unique<Mixer>();
-        std::atexit([] { audio().m_mixer->close(); });
+        m_mixer = std::make_shared<Mixer>();
+        static const bool closedAtExit = std::atexit([] {
+                                             if (audio().m_mixer) audio().m_mixer->close();
+                                         }) == 0;
+        if (!closedAtExit) log(LogLevel::Error, "audio", "the device will not be closed at exit");
     }
     return *m_mixer;
+}
+
+void Audio::reset() {
+    m_voices.clear();
+    m_sounds.clear();
+    if (m_mixer) m_mixer->close();
+    m_mixer.reset();
+    m_allPaused = false;
+    ++m_resets;
 }
 
 const Sound* Audio::load(const std::string& file) {

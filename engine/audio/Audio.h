@@ -61,6 +61,10 @@ public:
     /// Ends the sounds whose time is up on the wall clock. The frame loop calls it.
     void update();
 
+    /// Stops every sound, forgets the decoded ones and closes the device, whose thread ends; the next sound opens it
+    /// again. Not while a preload is under way.
+    void reset();
+
 private:
     friend Audio& audio();
     Audio();
@@ -91,13 +95,15 @@ private:
     void setPaused(int id, bool paused);
     void setAllPaused(bool paused);
 
-    std::unique_ptr<Mixer> m_mixer;
+    /// Shared with the decodes under way, which may outlive a reset.
+    std::shared_ptr<Mixer> m_mixer;
     /// By full path. A file that cannot be played is kept as null, so that it is reported once.
     std::map<std::string, std::shared_ptr<Sound>> m_sounds;
     std::vector<Voice> m_voices;
     int m_nextId = 0;
     int m_lastChannel = -1;
     bool m_allPaused = false;
+    int m_resets = 0;
     PlayObserver m_observer;
 };
 

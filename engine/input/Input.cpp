@@ -198,6 +198,12 @@ void Input::releaseAll() {
     for (const Key key : std::set(m_heldKeys)) keyUp(key);
 }
 
+void Input::reset() {
+    releaseAll();
+    setTextTarget(nullptr);
+    m_fixed.clear();
+}
+
 void Input::setTextTarget(TextTarget* target, const Rect& area) {
     TextTarget* previous = std::exchange(m_textTarget, target);
     target ? startTextEntry(area) : stopTextEntry();

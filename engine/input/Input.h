@@ -35,6 +35,8 @@ public:
     void typeText(std::string_view text);
     /// Cancels every touch and releases every key, as when the window loses the focus.
     void releaseAll();
+    /// Also ends text entry and forgets every listener of fixed priority: as it was at first.
+    void reset();
 
 private:
     /// A listener, and its node unless its priority is fixed.

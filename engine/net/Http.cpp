@@ -185,16 +185,26 @@ private:
     std::thread m_thread;
 };
 
-HttpClient::HttpClient() : m_worker(std::make_unique<Worker>()) {}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Completion done) {
+    const std::lock_guard lock(m_mutex);
+    if (m_stopped) return;
+    if (!m_worker) m_worker = std::make_unique<Worker>();
     m_worker->add(std::make_shared<Transfer>(std::move(request), std::move(done)));
 }
 
 void HttpClient::stop() {
-    m_worker->stop();
+    const std::lock_guard lock(m_mutex);
+    m_stopped = true;
+    if (m_worker) m_worker->stop();
+}
+
+void HttpClient::reset() {
+    const std::lock_guard lock(m_mutex);
+    m_worker.reset();
 }
 
 HttpClient& http() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -43,10 +44,15 @@ public:
 
     /// Drops the transfers under way, whose completions never run, and all that are sent later.
     void stop();
+    /// Drops the transfers under way, whose completions never run, and ends the client's thread. The next transfer
+    /// starts it again.
+    void reset();
 
 private:
     class Worker;
+    std::mutex m_mutex;
     std::unique_ptr<Worker> m_worker;
+    bool m_stopped = false;
 };
 
 /// The process's client. It stops when the process exits.

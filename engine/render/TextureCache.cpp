@@ -147,6 +147,12 @@ Texture* TextureCache::find(const std::string& key) const {
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
+void TextureCache::reset() {
+    clear();
+    m_decoder.reset();
+    m_pictureWorkers.reset();
+}
+
 TextureCache& textures() {
     return immortal<TextureCache>();
 }

@@ -42,6 +42,8 @@ public:
     Texture* find(const std::string& key) const;
     /// Forgets all, so that files are read anew. Who holds a texture keeps it.
     void clear() { m_textures.clear(); }
+    /// Also lets the decodes posted so far finish and ends the decoding threads; the next decode starts them again.
+    void reset();
 
 private:
     struct EarlyPicture {

@@ -42,7 +42,8 @@ Application* Application::instance() {
 }
 
 bool Application::launch(const WindowOptions& options) {
-    runPostedTasks();  // makes this the main thread
+    g_application = this;  // one that was made earlier and is launched again is the one that runs
+    runPostedTasks();      // makes this the main thread
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_ARENA_MAX, kHeaps);

@@ -17,7 +17,7 @@ public:
     Application();
     virtual ~Application();
 
-    /// The application that was made last, or null.
+    /// The application that was made or launched last, or null.
     static Application* instance();
 
     /// Call once, on the thread that will run the frames. False when the delegate could not start.

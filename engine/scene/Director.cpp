@@ -99,6 +99,15 @@ void Director::switchScene() {
     next->finishTransition();
 }
 
+void Director::endScene() {
+    m_nextScene = nullptr;
+    if (const Ref<Node> ended = std::exchange(m_scene, nullptr)) {
+        ended->exit();
+        ended->stopActionsOfTree();
+    }
+    renderer().sceneReplaced();
+}
+
 void Director::draw() {
     if (!m_animating || !m_window || !m_scene) return;
     renderer().render(*m_scene, m_designSize, m_window->frameSize());

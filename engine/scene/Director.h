@@ -36,6 +36,8 @@ public:
     /// then its transition finishes. Of two replacements in one frame the later wins.
     void replaceScene(Node* scene) { m_nextScene = scene; }
     Node* runningScene() const { return m_scene; }
+    /// Ends the running scene at once, as a replacement would, and leaves none running, nor one to come.
+    void endScene();
     bool isSwitchingScene() const { return m_nextScene != nullptr; }
 
     /// The first half of a frame: the scene switch, then actions and updates for the wall-clock time since the last.

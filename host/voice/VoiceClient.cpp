@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "API/LaunchSettings.h"
+#include "Public/MultiSys.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/MainThread.h"
@@ -31,6 +32,8 @@ void VoiceClient::Notify(YVSDK::YVListern::Listener<Notification>* listener, Not
 
 void VoiceClient::initSDK(unsigned long, const std::string&, bool, bool) {
     m_uploadUrl = tcore::GetLaunchSettings().updateUrl + "voice";
+    const std::lock_guard lock(m_mutex);
+    m_released = false;  // a released kit may be set up again
 }
 
 void VoiceClient::releaseSDK() {
@@ -40,6 +43,12 @@ void VoiceClient::releaseSDK() {
     }
     m_wake.notify_one();
     if (m_worker.joinable()) m_worker.join();
+    // The listeners may be gone once the kit is released.
+    m_jobs.clear();
+    m_notifications.clear();
+    m_listeners = {};
+    m_recording.reset();
+    m_playback.reset();
 }
 
 void VoiceClient::cpLogin(const std::string&, const std::string&) {
@@ -119,7 +128,8 @@ void VoiceClient::Enqueue(std::function<void()> job) {
         SpeechDevice::Prepare();
         m_worker = std::thread([this] { Work(); });
         // Registered this late, it runs before the engine shuts the audio system down.
-        std::atexit([] { engine::immortal<VoiceClient>().releaseSDK(); });
+        static const bool releasedAtExit = std::atexit([] { engine::immortal<VoiceClient>().releaseSDK(); }) == 0;
+        TCHECK(releasedAtExit);
     }
     m_jobs.emplace_back([job = std::move(job), pending = engine::PendingWork()] { job(); });
     m_wake.notify_one();

@@ -20,6 +20,7 @@
 #include "host/voice/VoiceClient.h"
 #include "server/Server.h"
 #include "server/web/WebFaults.h"
+#include "tests/drive/TakeDown.h"
 
 namespace drive {
 namespace {
@@ -63,6 +64,11 @@ GameRun::GameRun(const RunOptions& options)
                {.readyScene = ReadyScene, .pump = [this] { Pump(); }, .heldWork = [this] { return HeldWork(); }}),
       m_heldWork(options.heldWork) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    {
+        auto& log = engine::immortal<CheckLog>();
+        const std::lock_guard lock(log.mutex);
+        log.lines.clear();  // of an earlier run in this process
+    }
     tlib::SetCheckHook(RecordFailedCheck);
     engine::files().setPackageRoot(test::BuildDir().string());
     engine::files().setWritableDirectory(m_data.string());
@@ -77,13 +83,15 @@ GameRun::GameRun(const RunOptions& options)
     m_java.emplace();
     host::VoiceClient::Install();
 
-    if (!engine::Application::instance()->launch(
-            {.width = options.width, .height = options.height, .offscreen = true})) {
+    // The delegate, rather than whichever application was made last, which a case without the game may have ended.
+    if (!game::ApplicationInit().launch({.width = options.width, .height = options.height, .offscreen = true})) {
         throw std::runtime_error("the game could not be launched");
     }
 }
 
 GameRun::~GameRun() {
+    // While the servers still answer, so that transfers under way end.
+    EndTheGame();
     engine::director().setWindow(nullptr);
 }
 

@@ -43,8 +43,9 @@ struct RunOptions {
     std::function<int()> heldWork = {};
 };
 
-/// The real game from its boot, without a display, with a practice server and a driver to play it. The game's modules
-/// live as long as the process, so a process has one run. Throws `std::runtime_error` when it cannot start.
+/// The real game from its boot, without a display, with a practice server and a driver to play it. Its end takes the
+/// game down (`EndTheGame`), so that a process may hold one run after another. Throws `std::runtime_error` when it
+/// cannot start.
 class GameRun {
 public:
     explicit GameRun(const RunOptions& options = {});

@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextField.h"
 #include "tests/drive/Script.h"
+#include "tests/drive/TakeDown.h"
 #include "tests/support/Program.h"
 
 namespace {
@@ -37,6 +38,8 @@ protected:
         Add<engine::TextField>(*Add<engine::Node>(*scene, "entry", {0, 500}), "", {});
         engine::director().replaceScene(scene);
     }
+
+    void TearDown() override { EXPECT_TRUE(drive::EndTheGame()); }
 
     template <class T>
     static T* Add(engine::Node& parent, const char* name, engine::Vec2 position) {

@@ -22,17 +22,26 @@ Surroundings::Surroundings()
     for (const char* folder : kOutside) std::filesystem::create_directory(m_root.Path() / folder);
 
     const std::filesystem::path home = m_root.Path() / "home";
-    setenv("HOME", home.c_str(), true);
-    setenv("TMPDIR", (m_root.Path() / "tmp").c_str(), true);
-    for (const auto& [variable, below] : kHomeFolders) setenv(variable, (home / below).c_str(), true);
+    Set("HOME", home);
+    Set("TMPDIR", m_root.Path() / "tmp");
+    for (const auto& [variable, below] : kHomeFolders) Set(variable, home / below);
     // The graphics driver keeps compiled shaders in the home's cache; that is the platform's file, not the game's.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
+    Set("MESA_SHADER_CACHE_DISABLE", "true");
     std::filesystem::current_path(m_root.Path() / "work");
 }
 
 Surroundings::~Surroundings() {
     std::error_code ignored;
     std::filesystem::current_path(m_formerWorkingFolder, ignored);
+    for (const auto& [variable, value] : m_formerVariables) {
+        value ? setenv(variable.c_str(), value->c_str(), true) : unsetenv(variable.c_str());
+    }
+}
+
+void Surroundings::Set(const char* variable, const std::string& value) {
+    const char* former = std::getenv(variable);
+    m_formerVariables.emplace_back(variable, former ? std::optional<std::string>(former) : std::nullopt);
+    setenv(variable, value.c_str(), true);
 }
 
 std::vector<std::string> Surroundings::WrittenOutside() const {

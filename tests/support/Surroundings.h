@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,7 @@ namespace test {
 
 /// Where a game could write beside its data folder: a home, a temporary folder and a working folder of the process's
 /// own, and the build's resources that it reads. Sets HOME, TMPDIR and the XDG folders and changes the working folder
-/// for as long as it lives, so it must come before anything that reads them.
+/// for as long as it lives, so it must come before anything that reads them. Its end puts them back.
 class Surroundings {
 public:
     Surroundings();
@@ -30,9 +31,14 @@ private:
     using Stamps = std::map<std::string, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
     static Stamps Resources();
 
+    /// Sets the variable until the end, when its former value comes back.
+    void Set(const char* variable, const std::string& value);
+
     TempDir m_root;
     std::filesystem::path m_data;
     std::filesystem::path m_formerWorkingFolder;
+    /// Of each variable set, its value before; nothing when it was not set.
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_formerVariables;
     Stamps m_resources;
 };
 

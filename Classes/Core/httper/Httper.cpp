@@ -25,8 +25,13 @@ Httper* Httper::GetInstance() {
     return Service().get();
 }
 
+bool Httper::Exists() {
+    return Service() != nullptr;
+}
+
 Httper::~Httper() {
-    while (HttpRequest* request = TakeCompleted()) Drop(request);
+    // The last transfer has come back. Its responder may have gone since the service was shut down.
+    while (HttpRequest* request = TakeCompleted()) m_pool.Recover(request);
 }
 
 IHttpRequest* Httper::GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
@@ -52,6 +57,7 @@ void Httper::Push(HttpRequest* request) {
 void Httper::Queue(HttpRequest* request) {
     request->sentAtMs = engine::wallClockMs();
     request->underWay.emplace();
+    m_underWay.insert(request);
     Lane& lane = m_lanes[request->kind];
     lane.requests.Push(request);
     lane.wakeUp.Raise();
@@ -109,6 +115,7 @@ HttpRequest* Httper::TakeCompleted() {
 
 void Httper::Loop() {
     while (HttpRequest* request = TakeCompleted()) {
+        m_underWay.erase(request);
         if (request->responder) Deliver(request);
         m_pool.Recover(request);
     }
@@ -144,6 +151,11 @@ void Httper::Terminate() {
     while (m_runningThreads > 0) tlib::NapBriefly();
     Loop();
     for (const Repeat& repeat : std::exchange(m_repeats, {})) Drop(repeat.request);
+    // What the engine still carries is not waited for; its completion finds the service and is dropped with it.
+    for (HttpRequest* request : std::exchange(m_underWay, {})) {
+        request->underWay.reset();
+        if (request->responder) --request->responder->m_requestsInFlight;
+    }
 }
 
 void Httper::Shutdown() {

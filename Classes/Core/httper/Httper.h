@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ public:
     /// Has nothing left to do: the threads run from the first use on.
     bool Launch() { return true; }
     /// Terminates the service and lets go of it; the next use makes a new one. Transfers still under way end
-    /// unanswered. Not for a responder's callback, nor while a request is being put together.
+    /// unanswered, and no longer count as pending work. Not for a responder's callback, nor while a request is being
+    /// put together.
     void Shutdown();
+    /// Whether a service has been made and not shut down.
+    static bool Exists();
 
     IHttpRequest* GetHttpRequest(eHttpDataType kind, long long id, const char* url, IHttpResponse* responder,
                                  const IContext& context);
@@ -77,6 +81,8 @@ private:
     /// Of each address whose last answer was a failure, how many failed in a row.
     std::map<std::string, int, std::less<>> m_failures;
     const HttpRequest* m_delivering = nullptr;
+    /// Queued and not yet answered.
+    std::set<HttpRequest*> m_underWay;
 
     std::array<Lane, kKinds> m_lanes;
     std::atomic<int> m_nextKind{0};

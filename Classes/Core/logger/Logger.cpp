@@ -37,13 +37,18 @@ bool Logger::Launch() {
     m_importantLog.Open(directory.c_str(), "important.log");
     if (m_gameLog.Open(directory.c_str(), "game.log") && Start(1)) {
         m_state = State::Running;
-        std::atexit(FinishAtExit);
+        static const bool finishesAtExit = std::atexit(FinishAtExit) == 0;
+        TCHECK(finishesAtExit);
     }
     return true;  // the game runs without its logs
 }
 
 void Logger::FinishAtExit() {
     if (g_logger && g_logger->m_state == State::Running) g_logger->Terminate();
+}
+
+bool Logger::Exists() {
+    return g_logger != nullptr;
 }
 
 void Logger::Shutdown() {

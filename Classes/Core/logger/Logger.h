@@ -20,6 +20,8 @@ public:
     void Proces(int) {}
     /// Terminates and destroys the logger, which closes its files. The next use makes a new one.
     void Shutdown();
+    /// Whether a logger has been made and not shut down.
+    static bool Exists();
 
     void LogSync(long long timeMs, const char* text);
     /// Waits while the ring is full. The line is dropped when nothing could write it.

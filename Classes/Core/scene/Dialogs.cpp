@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "Core/scene/Scene.h"
 #include "Core/scene/Shade.h"
 #include "engine/scene/ColorLayer.h"
@@ -30,8 +31,18 @@ void SetText(const engine::Node& box, const char* path, const std::string& words
 }  // namespace
 
 Dialogs* Dialogs::GetInstance() {
-    static Dialogs* const instance = new Dialogs;
-    return instance;
+    auto& dialogs = ServiceSlot<Dialogs>();
+    if (!dialogs) dialogs.reset(new Dialogs);
+    return dialogs.get();
+}
+
+void Dialogs::Shutdown() {
+    if (auto& dialogs = ServiceSlot<Dialogs>()) {
+        for (engine::Node* box : {dialogs->m_confirmBox.get(), dialogs->m_alertBox.get()}) {
+            if (box) dialogs->Close(*box);
+        }
+        dialogs.reset();
+    }
 }
 
 Dialogs::Dialogs() : m_dimmer(engine::make<engine::ColorLayer>(kShadeColor)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "API/ISceneLayer.h"
@@ -16,6 +17,8 @@ public:
     };
 
     static Dialogs* GetInstance();
+    /// Closes both boxes and lets go of them; the next use loads them again.
+    static void Shutdown();
 
     void Confirm(ISceneLayer& layer, const std::string& title, const std::string& text, Choice yes, Choice no);
     void Alert(ISceneLayer& layer, const std::string& title, const std::string& text, Choice yes);
@@ -23,7 +26,10 @@ public:
     void CloseOn(const ISceneLayer& layer);
 
 private:
+    friend std::default_delete<Dialogs>;
+
     Dialogs();
+    ~Dialogs() = default;
 
     void Show(ISceneLayer& layer, engine::Node& box, const std::string& title, const std::string& text);
     void Bind(engine::Node& box, const char* buttonPath, Choice choice);

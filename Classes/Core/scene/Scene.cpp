@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "Core/scene/ActionCallback.h"
 #include "Core/scene/AsyncSceneLayer.h"
+#include "Core/scene/Dialogs.h"
 #include "Core/scene/SceneLayer.h"
+#include "Core/scene/WaitingOverlay.h"
 #include "Public/Random.h"
-#include "engine/base/Immortal.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
@@ -29,7 +31,14 @@ engine::Ref<engine::Node> SceneAround(engine::Node* layer) {
 }  // namespace
 
 Scene* Scene::GetInstance() {
-    return &engine::immortal<Scene>();
+    return MadeOnFirstUse<Scene>();
+}
+
+void Scene::Shutdown() {
+    engine::director().endScene();
+    WaitingOverlay::Shutdown();
+    Dialogs::Shutdown();
+    ServiceSlot<Scene>().reset();
 }
 
 void Scene::SetCSBRoot(const char* root) {

@@ -18,6 +18,9 @@ struct oAsyncLoadInfo {
 class Scene {
 public:
     static Scene* GetInstance();
+    /// Ends the running scene, whose exit callbacks still run, and forgets every registration, the layout root, the
+    /// waiting overlay and the dialogs.
+    static void Shutdown();
 
     void SetCSBRoot(const char* root);
     std::string GetCSBRoot() const { return m_layoutRoot; }

@@ -1,9 +1,9 @@
 #include "Core/scene/WaitingOverlay.h"
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "Core/scene/Shade.h"
 #include "Module/Interface/IResource.h"
-#include "engine/base/Immortal.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -20,7 +20,14 @@ constexpr float kFontSize = 40;
 }  // namespace
 
 WaitingOverlay* WaitingOverlay::GetInstance() {
-    return &engine::immortal<WaitingOverlay>();
+    return MadeOnFirstUse<WaitingOverlay>();
+}
+
+void WaitingOverlay::Shutdown() {
+    if (auto& overlay = ServiceSlot<WaitingOverlay>()) {
+        overlay->End();
+        overlay.reset();
+    }
 }
 
 void WaitingOverlay::Begin(ISceneLayer& layer, const std::string& text) {

@@ -19,6 +19,8 @@ namespace tcore {
 class WaitingOverlay final : public ITimer {
 public:
     static WaitingOverlay* GetInstance();
+    /// Takes the overlay down and lets go of its nodes.
+    static void Shutdown();
 
     void Begin(ISceneLayer& layer, const std::string& text);
     void End();

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "API/ICore.h"
+#include "Core/ServiceSlot.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Immortal.h"
 
 namespace tcore {
 
 ITimerMgr* TimerMgr::GetInstance() {
-    return &engine::immortal<TimerMgr>();
+    return MadeOnFirstUse<TimerMgr>();
+}
+
+void TimerMgr::Shutdown() {
+    ServiceSlot<TimerMgr>().reset();
 }
 
 void TimerMgr::StartTimer(ITimer* owner, int id, long long delay, int count, long long interval, IContext context,

@@ -18,6 +18,8 @@ public:
     static constexpr int kTickMs = 5;
 
     static ITimerMgr* GetInstance();
+    /// Forgets every timer, whose owners hear nothing of it, and puts the clock back to before the first pass.
+    static void Shutdown();
 
     void StartTimer(ITimer* owner, int id, long long delay, int count, long long interval, IContext context,
                     const char* file, int line) override;

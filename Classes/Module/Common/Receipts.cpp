@@ -61,6 +61,10 @@ long long TakeBuyer() {
     return std::exchange(s_buyer, std::nullopt).value_or(LastAccount());
 }
 
+void ForgetBuyer() {
+    s_buyer.reset();
+}
+
 // It joins the others before it is removed, so that a sudden end between the two writes leaves it in both places, and
 // the next launch keeps it once.
 void TakeInEarlierReceipt() {

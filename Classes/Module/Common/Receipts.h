@@ -23,6 +23,8 @@ void BeginPurchase();
 /// may report it after a switch of accounts; for one that began in no run of ours (a purchase restored), the account
 /// logged in, or else the one that logged in last; 0 when there is none.
 long long TakeBuyer();
+/// The purchase under way is no one's any more: the store module that began it has gone.
+void ForgetBuyer();
 /// At launch, before a login rewrites whose it was: the single receipt that an earlier version kept joins the others,
 /// as the receipt of the account that logged in last.
 void TakeInEarlierReceipt();

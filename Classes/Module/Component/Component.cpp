@@ -19,6 +19,11 @@ constexpr float kFullBarSeconds = 1;
 
 }  // namespace
 
+Component::~Component() {
+    JoyStick::ForgetRememberedAngle();
+    Tank::ForgetAimedMarker();
+}
+
 bool Component::Initialize(tcore::ICore*) {
     g_component = this;
     return true;

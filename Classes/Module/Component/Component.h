@@ -8,6 +8,8 @@ namespace game {
 
 class Component final : public IComponent {
 public:
+    ~Component() override;
+
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }

@@ -27,6 +27,10 @@ std::optional<int> g_rememberedAngle;
 
 }  // namespace
 
+void JoyStick::ForgetRememberedAngle() {
+    g_rememberedAngle.reset();
+}
+
 engine::Ref<JoyStick> JoyStick::Create() {
     const auto back = engine::Sprite::load("ui/war/joyback.png");
     const auto knob = engine::Sprite::load("ui/war/joyc.png");

@@ -10,6 +10,8 @@ namespace game {
 class JoyStick final : public IJoyStick {
 public:
     static engine::Ref<JoyStick> Create();
+    /// The angle that filters repeated directions is one for all sticks, and lasts as long as the module.
+    static void ForgetRememberedAngle();
 
     bool IsVisible() override { return true; }
     bool IsHit(engine::Vec2 point) override;

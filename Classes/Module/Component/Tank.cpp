@@ -1,5 +1,7 @@
 #include "Module/Component/Tank.h"
 
+#include <utility>
+
 #include "API/ICore.h"
 #include "Module/Common/BattleObjects.h"
 #include "Module/Common/MapEffects.h"
@@ -171,6 +173,12 @@ engine::Vec2 Tank::AimPoint(engine::Vec2 from, const IObject& target) const {
     }
     const float lead = target.GetAttrFloat(dc::player::speed) * from.distanceTo(present) / bulletSpeed;
     return tools::geometry::GetTargetPos(present, target.GetAttrInt(dc::player::angle), tools::Finite(lead));
+}
+
+void Tank::ForgetAimedMarker() {
+    if (engine::Ref<ISpine> marker = std::exchange(engine::immortal<AimedMarker>().animation, nullptr)) {
+        marker->removeFromParent();
+    }
 }
 
 void Tank::BeAimed() {

@@ -14,6 +14,8 @@ namespace game {
 class Tank final : public ITank {
 public:
     static engine::Ref<Tank> Create(long long objectId, int tankId, int skinId);
+    /// The marker of the aimed tank is one for all tanks, and lasts as long as the module.
+    static void ForgetAimedMarker();
 
     ISpine* GetAnimation() override { return m_model.animation; }
     void LoadAnimation(eTankAnimation animation) override;

@@ -40,6 +40,10 @@ const oResourcesConfig* FindRecord(int id) {
 
 std::vector<engine::Ref<engine::Node>>& g_recover_list = engine::immortal<RecoverList>().nodes;
 
+Resource::~Resource() {
+    g_recover_list.clear();
+}
+
 bool Resource::Initialize(tcore::ICore*) {
     g_resource = this;
     return true;

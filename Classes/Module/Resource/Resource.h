@@ -12,6 +12,9 @@ extern std::vector<engine::Ref<engine::Node>>& g_recover_list;
 
 class Resource final : public IResource, public tcore::ITimer {
 public:
+    /// Forgets the nodes it was to take off, which the process keeps for it.
+    ~Resource() override;
+
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore* core) override;
     bool Destroy(tcore::ICore*) override { return true; }

@@ -5,6 +5,10 @@
 
 namespace game {
 
+StoreManager::~StoreManager() {
+    receipts::ForgetBuyer();
+}
+
 bool StoreManager::Initialize(tcore::ICore*) {
     g_storemgr = this;
     return true;

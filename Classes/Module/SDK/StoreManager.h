@@ -6,6 +6,8 @@ namespace game {
 
 class StoreManager final : public IStoreManager {
 public:
+    ~StoreManager() override;
+
     bool Initialize(tcore::ICore* core) override;
     bool Launch(tcore::ICore*) override { return true; }
     bool Destroy(tcore::ICore*) override { return true; }

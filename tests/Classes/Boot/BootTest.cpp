@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "server/Server.h"
 #include "server/web/WebServer.h"
+#include "tests/drive/TakeDown.h"
 #include "tests/support/Paths.h"
 #include "tests/support/PendingWork.h"
 #include "tests/support/SteppedClock.h"
@@ -39,6 +40,13 @@ engine::Node* FindBelow(engine::Node* node, std::string_view name) {
 /// Runs the boot scene on the build's resources, up to where it would have the modules launched.
 class Boot : public testing::Test, private engine::Application {
 protected:
+    Boot() { engine::files().setPackageRoot(test::BuildDir().string()); }
+
+    void TearDown() override {
+        EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
+        engine::director().setWindow(nullptr);
+    }
+
     void Configure(const std::string& updateUrl) const {
         engine::files().setWritableDirectory(m_data.string());
         tcore::GetLaunchSettings().updateUrl = updateUrl;

@@ -1,62 +1,11 @@
 #include "AppDelegate.h"
-#include "Module/Interface/IActivity.h"
-#include "Module/Interface/IAim.h"
-#include "Module/Interface/IBuff.h"
-#include "Module/Interface/IBullet.h"
-#include "Module/Interface/ICamera.h"
-#include "Module/Interface/IChat.h"
-#include "Module/Interface/IComponent.h"
-#include "Module/Interface/IConfig.h"
-#include "Module/Interface/IConnection.h"
-#include "Module/Interface/IControl.h"
-#include "Module/Interface/IDCCenter.h"
-#include "Module/Interface/IFacebookSDK.h"
-#include "Module/Interface/IFsm.h"
-#include "Module/Interface/IGame.h"
-#include "Module/Interface/IGameData.h"
-#include "Module/Interface/IGoogleSDK.h"
-#include "Module/Interface/ILDB.h"
-#include "Module/Interface/IMap.h"
-#include "Module/Interface/IMatrix.h"
-#include "Module/Interface/IMinimap.h"
-#include "Module/Interface/IMove.h"
-#include "Module/Interface/INovice.h"
-#include "Module/Interface/INoviceBattle.h"
-#include "Module/Interface/IOther.h"
-#include "Module/Interface/IPhone.h"
-#include "Module/Interface/IProp.h"
-#include "Module/Interface/IRank.h"
-#include "Module/Interface/IResource.h"
-#include "Module/Interface/IShader.h"
-#include "Module/Interface/ISkill.h"
-#include "Module/Interface/IStoreManager.h"
-#include "Module/Interface/ITDSDK.h"
-#include "Module/Interface/ITeach.h"
-#include "Module/Interface/IUI.h"
-#include "Module/Interface/IUIBoss.h"
-#include "Module/Interface/IUIBosswar.h"
-#include "Module/Interface/IUIChaosWar.h"
-#include "Module/Interface/IUIChip.h"
-#include "Module/Interface/IUIDataCount.h"
-#include "Module/Interface/IUIExpedition.h"
-#include "Module/Interface/IUIExpeditionwar.h"
-#include "Module/Interface/IUIFriend.h"
-#include "Module/Interface/IUIInvite.h"
-#include "Module/Interface/IUILogin.h"
-#include "Module/Interface/IUIMain.h"
-#include "Module/Interface/IUIMatch.h"
-#include "Module/Interface/IUIPlot.h"
-#include "Module/Interface/IUIPlotwar.h"
-#include "Module/Interface/IUIStore.h"
-#include "Module/Interface/IUITanks.h"
-#include "Module/Interface/IUITeamwar.h"
-#include "Module/Interface/IYayaSDK.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/support/GameTest.h"
+#include "tests/drive/TakeDown.h"
 
 namespace {
 
@@ -104,67 +53,11 @@ TEST_F(Launch, StopsAtTheFirstFailure) {
     EXPECT_THAT(m_checks.Take(), ElementsAre("TDSDK Launch false"));
 }
 
-/// The modules that publish an interface, with what each has published.
-std::vector<std::pair<std::string, IModule*>> PublishedModules() {
-    return {{"Activity", g_activity},
-            {"Aim", g_aim},
-            {"Buff", g_buff},
-            {"Bullet", g_bullet},
-            {"Camera", g_camera},
-            {"Chat", g_chat},
-            {"Component", g_component},
-            {"Config", g_config},
-            {"Connection", g_connection},
-            {"Control", g_control},
-            {"DCCenter", g_dccenter},
-            {"FacebookSDK", g_fbsdk},
-            {"Fsm", g_fsm},
-            {"Game", g_game},
-            {"GameData", g_gamedata},
-            {"GoogleSDK", g_google},
-            {"LDB", g_ldb},
-            {"Map", g_map},
-            {"Matrix", g_matrix},
-            {"Minimap", g_minimap},
-            {"Move", g_move},
-            {"Novice", g_novice},
-            {"NoviceBattle", g_novicebattle},
-            {"Other", g_other},
-            {"Phone", g_phone},
-            {"Prop", g_prop},
-            {"Rank", g_rank},
-            {"Resource", g_resource},
-            {"Shader", g_shader},
-            {"Skill", g_skill},
-            {"StoreManager", g_storemgr},
-            {"TDSDK", g_tdsdk},
-            {"Teach", g_teach},
-            {"UI", g_ui},
-            {"UIBoss", g_uiboss},
-            {"UIBosswar", g_uibosswar},
-            {"UIChaosWar", g_uichaoswar},
-            {"UIChip", g_uichip},
-            {"UIDataCount", g_uidatacount},
-            {"UIExpedition", g_uiexpedition},
-            {"UIExpeditionwar", g_uiexpeditionwar},
-            {"UIFriend", g_uifriend},
-            {"UIInvite", g_uiinvite},
-            {"UILogin", g_uilogin},
-            {"UIMain", g_uimain},
-            {"UIMatch", g_uimatch},
-            {"UIPlot", g_uiplot},
-            {"UIPlotwar", g_uiplotwar},
-            {"UIStore", g_uistore},
-            {"UITanks", g_uitank},
-            {"UITeamwar", g_uiteamwar},
-            {"YayaSDK", g_yayasdk}};
-}
-
 using AllModules = test::GameTest;
 
 TEST_F(AllModules, LaunchOnTheBuiltResources) {
     // Each is found under its name and has published itself, so that its neighbours reach the very same one.
-    for (const auto& [name, published] : PublishedModules()) {
+    for (const auto& [name, published] : drive::PublishedModules()) {
         EXPECT_TRUE(published) << name;
         EXPECT_EQ(g_core->FindModule(name), published) << name;
     }
@@ -183,6 +76,7 @@ TEST(AppDelegate, TakesTheNearestScreenShape) {
         EXPECT_EQ(tcore::GetCore()->GetCSBRoot(), root);
         EXPECT_EQ(engine::windowSize().width, designWidth);
     }
+    EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
 }
 
 using Background = test::CoreTest;

@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "tests/Classes/support/GameTest.h"
+#include "tests/drive/TakeDown.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST(LoggerWithoutItsFile, NeverBlocks) {
     test::FailedChecks checks;
     for (int i = 0; i < 11'000; ++i) tcore::GetCore()->LogAsync("lost");
     EXPECT_THAT(checks.Take().front(), testing::StartsWith("open log file false"));
+    EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
 }
 
 }  // namespace

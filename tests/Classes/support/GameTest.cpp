@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "tests/drive/Sight.h"
+#include "tests/drive/TakeDown.h"
 
 namespace test {
 namespace {
@@ -60,6 +61,10 @@ CoreTest::~CoreTest() {
 void CoreTest::SetUp() {
     ASSERT_TRUE(g_core->Launch());
     Frame();
+}
+
+void CoreTest::TearDown() {
+    EXPECT_TRUE(drive::EndTheGame()) << "work on other threads does not finish";
 }
 
 void GameTest::SetUp() {

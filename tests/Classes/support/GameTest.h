@@ -16,8 +16,8 @@
 
 namespace test {
 
-/// The real core, without modules, on the built resources, a temporary writable folder and a stepped clock. The core
-/// lives as long as the process, so each test needs a process of its own, which CTest gives it.
+/// The real core, without modules, on the built resources, a temporary writable folder and a stepped clock. The end
+/// of a case takes down the modules and the core's services, and fails the case if anything of it is still there.
 class CoreTest : public testing::Test {
 protected:
     static constexpr int kFrameMs = 10;
@@ -27,6 +27,7 @@ protected:
     CoreTest();
     ~CoreTest() override;
     void SetUp() override;
+    void TearDown() override;
 
     /// One frame at the present time.
     void Frame();

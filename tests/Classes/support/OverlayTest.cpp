@@ -24,6 +24,7 @@ void OverlayTest::SetUp() {
 void OverlayTest::TearDown() {
     engine::audio().setPlayObserver({});
     g_tdsdk = m_realAnalytics;
+    BattleTest::TearDown();
 }
 
 void OverlayTest::Analytics::PushCustomEvent(const std::string& event, const std::string& value,

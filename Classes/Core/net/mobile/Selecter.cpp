@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <memory>
 
+#include "Core/ServiceSlot.h"
 #include "Public/Tools.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 
 namespace tcore {
@@ -56,7 +56,26 @@ int StartTcpClient(const char* host, int port) {
 }  // namespace
 
 Selecter* Selecter::GetInstance() {
-    return &engine::immortal<Selecter>();
+    return MadeOnFirstUse<Selecter>();
+}
+
+void Selecter::Shutdown() {
+    auto& selecter = ServiceSlot<Selecter>();
+    if (!selecter) return;
+    while (!selecter->m_events.empty()) selecter->End(selecter->m_events.begin());
+    selecter.reset();
+}
+
+int Selecter::Connections() {
+    const auto& selecter = ServiceSlot<Selecter>();
+    return selecter ? static_cast<int>(selecter->m_events.size()) : 0;
+}
+
+Selecter::~Selecter() {
+    for (const netev& entry : m_events) {
+        entry.pipe->Session()->pipe = nullptr;
+        m_pipes.Recover(entry.pipe);
+    }
 }
 
 std::string Selecter::GetHostIP(const char* name) {

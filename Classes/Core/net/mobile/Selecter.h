@@ -16,6 +16,12 @@ namespace tcore {
 class Selecter {
 public:
     static Selecter* GetInstance();
+    /// Ends every connection as a peer would: each session hears `OnDisconnect`, or `OnConnectFailed` while it was
+    /// still connecting, and may delete itself then. Then the poller is forgotten.
+    static void Shutdown();
+    /// How many connections are open or opening.
+    static int Connections();
+    ~Selecter();
 
     std::string GetHostIP(const char* name);
     /// Tries only the first address of the host.
