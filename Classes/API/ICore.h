@@ -59,9 +59,6 @@ public:
     virtual void PushModule(IModule* module) = 0;
     /// Initialises and launches the modules. Only when all succeed do the services below start to run each frame.
     virtual bool Launch() = 0;
-    /// Undoes the launch, which the game never does: every module's `Destroy`, in the reverse order of the launch,
-    /// then every service put back to how it was before its first use. The modules are forgotten, not deleted.
-    virtual void Shutdown() = 0;
     virtual IModule* FindModule(const std::string& name) = 0;
 
     // Logs.
@@ -147,6 +144,12 @@ public:
     /// Takes the handle over. One whose owner the event already has is dropped.
     virtual void RegisterEvent(int event, IEventHandle* handle) = 0;
     virtual void UnRegisterEvnet(int event, const void* owner) = 0;
+
+    // Taking down, last so that the operations above keep their places.
+
+    /// Undoes the launch, which the game never does: every module's `Destroy`, in the reverse order of the launch,
+    /// then every service put back to how it was before its first use. The modules are forgotten, not deleted.
+    virtual void Shutdown() = 0;
 
     void PushEvent(int event) { PushEvent(event, nullptr, 0); }
     /// A value, of exactly the event's payload type.

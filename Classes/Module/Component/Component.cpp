@@ -22,6 +22,7 @@ constexpr float kFullBarSeconds = 1;
 Component::~Component() {
     JoyStick::ForgetRememberedAngle();
     Tank::ForgetAimedMarker();
+    NetSprite::ForgetLoading();
 }
 
 bool Component::Initialize(tcore::ICore*) {

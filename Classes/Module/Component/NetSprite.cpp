@@ -1,9 +1,19 @@
 #include "Module/Component/NetSprite.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
 namespace game {
+namespace {
+
+/// The sprites that hold themselves until the core answers them.
+std::vector<NetSprite*> g_loading;
+
+}  // namespace
 
 engine::Ref<NetSprite> NetSprite::Create(const std::string& url) {
     engine::Ref<NetSprite> sprite = new NetSprite(url);
@@ -13,7 +23,7 @@ engine::Ref<NetSprite> NetSprite::Create(const std::string& url) {
 
 void NetSprite::initialize() {
     if (engine::Texture* known = engine::textures().find(m_url)) return Show(known);
-    m_loadingHold = this;
+    Hold();
     if (g_ldb->GetPngDataCache(m_url.c_str(), m_bytes)) return Decode();
     Download();
 }
@@ -29,10 +39,7 @@ void NetSprite::Download() {
 
 void NetSprite::OnResponse(int, const void* data, int length, const tcore::IContext&) {
     const int bodyLength = length - 1;  // the core appends a zero byte
-    if (bodyLength <= 0) {
-        m_loadingHold = nullptr;
-        return;
-    }
+    if (bodyLength <= 0) return LetGo();
     g_ldb->CachePngData(m_url.c_str(), data, bodyLength);
     const auto* body = static_cast<const unsigned char*>(data);
     m_bytes.assign(body, body + bodyLength);
@@ -50,7 +57,21 @@ void NetSprite::Decode() {
 void NetSprite::OnImageLoaded(bool success, engine::Image* image) {
     if (success) Show(engine::textures().add(m_url, std::move(*image)));
     m_bytes = DataCache();
-    m_loadingHold = nullptr;
+    LetGo();
+}
+
+void NetSprite::Hold() {
+    m_loadingHold = this;
+    g_loading.push_back(this);
+}
+
+void NetSprite::LetGo() {
+    std::erase(g_loading, this);
+    m_loadingHold = nullptr;  // may be the last hold
+}
+
+void NetSprite::ForgetLoading() {
+    for (NetSprite* sprite : std::exchange(g_loading, {})) sprite->m_loadingHold = nullptr;
 }
 
 void NetSprite::Show(engine::Texture* texture) {

@@ -19,6 +19,9 @@ public:
     void OnError(int id, int code, const tcore::IContext& context) override;
     void OnImageLoaded(bool success, engine::Image* image) override;
 
+    /// Lets go of every sprite that still waits for its picture, as when the game is taken down, which answers none.
+    static void ForgetLoading();
+
 private:
     explicit NetSprite(std::string url) : m_url(std::move(url)) {}
     void initialize();
@@ -26,6 +29,8 @@ private:
     void Decode();
     void Show(engine::Texture* texture);
     void FitWantedSize();
+    void Hold();
+    void LetGo();
 
     std::string m_url;
     DataCache m_bytes;  ///< what the decoder is reading
